@@ -1,0 +1,29 @@
+#include "papers/choice_bank.h"
+#include "papers/operation_bank.h"
+
+#include <vector>
+
+namespace {
+template <typename Paper>
+std::vector<Paper> concat(std::initializer_list<std::span<const Paper>> ranges)
+{
+    std::vector<Paper> papers;
+    for (auto range : ranges)
+        papers.insert(papers.end(), range.begin(), range.end());
+    return papers;
+}
+} // namespace
+
+std::span<const ChoicePaper> choicePapers1to20()
+{
+    static const std::vector<ChoicePaper> all =
+        concat<ChoicePaper>({choicePapers01to07(), choicePapers08to13(), choicePapers14to20()});
+    return all;
+}
+
+std::span<const OperationPaper> operationPapers1to25()
+{
+    static const std::vector<OperationPaper> all = concat<OperationPaper>(
+        {operationPapers01to06(), operationPapers07to13(), operationPapers14to19(), operationPapers20to25()});
+    return all;
+}

@@ -1,0 +1,157 @@
+#include "papers/paper_loader.h"
+
+#include "common/app_context.h"
+#include "common/paper_label.h"
+#include "platform/drive.h"
+#include "platform/message_boxes.h"
+#include "shell/form10_paper_chooser.h"
+
+QString currentPaper(AppContext &app)
+{
+    return app.forms.get<Form10>().Combo1->text();
+}
+
+// --- multiple choice
+
+ChoicePaperLoader::ChoicePaperLoader(AppContext &app, std::span<const ChoicePaper> bank, int firstPaper, int lastPaper)
+    : Form(app), m_bank(bank), m_first(firstPaper), m_last(lastPaper)
+{
+    setFaceless();
+}
+
+void ChoicePaperLoader::load()
+{
+    for (int n = m_first; n <= m_last; ++n) {
+        const QString label = paperLabel(n);
+        if (currentPaper(app) != label)
+            continue;
+        const ChoicePaper *paper = findChoicePaper(m_bank, label.toStdString());
+        if (!paper)
+            return;
+        PaperItems &items = app.items;
+        int no = 1;
+        for (const ChoiceRecord &record : paper->records) {
+            if (no > 20)
+                break;
+            items.ItemStem[no] = QString::fromUtf8(record.stem);
+            items.ItemOptionA[no] = QString::fromUtf8(record.optionA);
+            items.ItemOptionB[no] = QString::fromUtf8(record.optionB);
+            items.ItemOptionC[no] = QString::fromUtf8(record.optionC);
+            items.ItemOptionD[no] = QString::fromUtf8(record.optionD);
+            items.ItemAnswer[no] = QString::fromUtf8(record.key);
+            items.ItemExplanation[no] = QString::fromStdString(joinExplanation(record));
+            ++no;
+        }
+        return;
+    }
+}
+
+// --- operation sections and the examinee folder
+
+OperationPaperLoader::OperationPaperLoader(AppContext &app, std::span<const OperationPaper> bank, int firstPaper,
+                                           int lastPaper)
+    : Form(app), m_bank(bank), m_first(firstPaper), m_last(lastPaper)
+{
+    setFaceless();
+}
+
+void OperationPaperLoader::load()
+{
+    blankTables();
+    QStringList failures;
+    prepareExamineeFolder(failures);
+    for (int n = m_first; n <= m_last; ++n) {
+        const QString label = paperLabel(n);
+        if (currentPaper(app) != label)
+            continue;
+        if (const OperationPaper *paper = findOperationPaper(m_bank, label.toStdString())) {
+            runFolderSteps(*paper, failures);
+            buildSections(*paper);
+        }
+        break;
+    }
+    if (!failures.isEmpty()) {
+        app.messages.ask(nullptr, {AppContext::appTitle(),
+                                   QStringLiteral("以下考生文件夹未能准备好，请关闭正在使用这些文件夹的程序，"
+                                                  "检查文件夹的权限后重新开始：\n")
+                                       + failures.join(QLatin1Char('\n')),
+                                   MsgButtons::Ok, MsgIcon::Warning});
+    }
+}
+
+void OperationPaperLoader::blankTables()
+{
+    PaperItems &items = app.items;
+    for (int i = 1; i <= 70; ++i) {
+        items.ItemStem[i].clear();
+        items.ItemAnswer[i].clear();
+        items.ItemOptionA[i].clear();
+        items.ItemOptionB[i].clear();
+    }
+}
+
+void OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
+{
+    const QString examinee = QString::fromLatin1(Drive::ExamineeFolder);
+    Drive *drive = app.drive;
+    if (!drive) {
+        failures << examinee;
+        return;
+    }
+    if (!drive->folderExists(examinee)) {
+        if (!drive->folderExists(QStringLiteral("c:\\wexam"))) {
+            drive->changeDirectory(QStringLiteral("c:\\"));
+            drive->makeDirectory(QStringLiteral("c:\\wexam"));
+        }
+        drive->changeDirectory(QStringLiteral("c:\\wexam"));
+        drive->makeDirectory(examinee);
+    }
+    if (!drive->changeDirectory(examinee))
+        failures << examinee;
+}
+
+void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringList &failures)
+{
+    Drive *drive = app.drive;
+    if (!drive)
+        return;
+    const QString base = QString::fromLatin1(Drive::ExamineeFolder) + QLatin1Char('\\');
+    for (const FolderStep &step : paper.folders) {
+        const QString relative = QString::fromUtf8(step.path);
+        const QString path = base + relative;
+        bool ok = true;
+        switch (step.verb) {
+        case FolderVerb::Reset:
+            if (drive->folderExists(path))
+                ok = drive->deleteFolder(path);
+            ok = drive->createFolder(path) && ok;
+            break;
+        case FolderVerb::Delete:
+            if (drive->folderExists(path))
+                ok = drive->deleteFolder(path);
+            break;
+        case FolderVerb::Create:
+            ok = drive->createFolder(path);
+            break;
+        }
+        if (!ok)
+            failures << QStringLiteral("考生文件夹\\") + relative;
+    }
+}
+
+void OperationPaperLoader::buildSections(const OperationPaper &paper)
+{
+    PaperItems &items = app.items;
+    for (int s = 0; s < 5; ++s) {
+        const OperationSectionData &section = paper.sections[s];
+        const int slot = 21 + s;
+        for (const BufferLine &line : section.taskLines)
+            items.ItemOptionA[line.index] = QString::fromStdString(joinBufferLine(line));
+        for (int i = section.taskFrom; i <= section.taskTo; ++i)
+            items.ItemStem[slot] += QStringLiteral("\r\n") + items.ItemOptionA[i];
+        for (const BufferLine &line : section.answerLines)
+            items.ItemOptionB[line.index] = QString::fromStdString(joinBufferLine(line));
+        for (int i = section.answerFrom; i <= section.answerTo; ++i)
+            items.ItemAnswer[slot] += QStringLiteral("\r\n") + items.ItemOptionB[i];
+    }
+}

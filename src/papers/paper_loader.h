@@ -1,0 +1,46 @@
+#pragma once
+// The paper loaders: windows without a face whose Load handler puts a paper
+// into the item table. A caller shows one and hides it at once; the work runs
+// only when the window passes from not loaded to loaded, and unloading it
+// re-arms it. Each loader compares the current paper (the text of the paper
+// chooser's drop-down, read afresh for every label) with its labels in
+// ascending order and takes the first that is equal.
+#include "papers/choice_bank.h"
+#include "papers/operation_bank.h"
+#include "runtime/form.h"
+
+#include <QStringList>
+
+#include <span>
+
+class ChoicePaperLoader : public Form {
+    Q_OBJECT
+public:
+    ChoicePaperLoader(AppContext &app, std::span<const ChoicePaper> bank, int firstPaper, int lastPaper);
+    void load() override;
+
+private:
+    std::span<const ChoicePaper> m_bank;
+    int m_first;
+    int m_last;
+};
+
+class OperationPaperLoader : public Form {
+    Q_OBJECT
+public:
+    OperationPaperLoader(AppContext &app, std::span<const OperationPaper> bank, int firstPaper, int lastPaper);
+    void load() override;
+
+private:
+    void blankTables();
+    void prepareExamineeFolder(QStringList &failures);
+    void runFolderSteps(const OperationPaper &paper, QStringList &failures);
+    void buildSections(const OperationPaper &paper);
+
+    std::span<const OperationPaper> m_bank;
+    int m_first;
+    int m_last;
+};
+
+// The current paper as the loaders read it.
+QString currentPaper(AppContext &app);

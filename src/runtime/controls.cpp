@@ -1,0 +1,385 @@
+#include "runtime/controls.h"
+
+#include "runtime/units.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vb {
+
+void place(QWidget *w, int x, int y, int width, int height)
+{
+    w->setGeometry(rect(x, y, width, height));
+}
+
+void setBackColor(QWidget *w, unsigned int bbggrr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color(bbggrr));
+    p.setColor(QPalette::Base, color(bbggrr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget *w, unsigned int bbggrr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color(bbggrr));
+    p.setColor(QPalette::Text, color(bbggrr));
+    p.setColor(QPalette::ButtonText, color(bbggrr));
+    w->setPalette(p);
+}
+
+namespace {
+// A click is a press and a release of the left button over the control.
+bool releaseIsClick(QWidget *w, QMouseEvent *e, bool &pressed)
+{
+    const bool click = pressed && e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+    pressed = false;
+    return click;
+}
+
+int buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0)
+           | (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+} // namespace
+
+// --- Label
+
+Label::Label(QWidget *parent, const QString &caption, int x, int y, int width, int height) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setText(caption);
+    place(this, x, y, width, height);
+}
+
+void Label::setBorder(bool single)
+{
+    setFrameStyle(single ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void Label::setLink(bool handCursor)
+{
+    setCursor(handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Label::mousePressEvent(QMouseEvent *e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (releaseIsClick(this, e, m_pressed) && onClick)
+        onClick();
+}
+
+// --- CommandButton
+
+CommandButton::CommandButton(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+    : QPushButton(caption, parent)
+{
+    place(this, x, y, width, height);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void CommandButton::setColoured(unsigned int bbggrr)
+{
+    const QColor c = color(bbggrr);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 2px outset %2; }"
+                                 "QPushButton:pressed { border-style: inset; }")
+                      .arg(c.name(), c.darker(140).name()));
+}
+
+// --- OptionButton
+
+OptionButton::OptionButton(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+    : QRadioButton(caption, parent)
+{
+    place(this, x, y, width, height);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void OptionButton::setValue(bool on)
+{
+    if (on) {
+        setChecked(true);
+        if (onClick)
+            onClick();
+        return;
+    }
+    // An exclusive button cannot be cleared directly.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+// --- CheckBox
+
+CheckBox::CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+    : QCheckBox(caption, parent)
+{
+    place(this, x, y, width, height);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+// --- TextBox
+
+TextBox::TextBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QPlainTextEdit(parent)
+{
+    place(this, x, y, width, height);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    viewport()->installEventFilter(this);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_assigning)
+            m_edited = true;
+    });
+    setText(text);
+}
+
+QString TextBox::text() const
+{
+    if (!m_edited)
+        return m_assigned;
+    QString shown = toPlainText();
+    shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return shown;
+}
+
+void TextBox::setText(const QString &text)
+{
+    m_assigned = text;
+    m_edited = false;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_assigning = true;
+    setPlainText(shown);
+    m_assigning = false;
+    moveCursor(QTextCursor::Start);
+}
+
+void TextBox::suppressEditMenu()
+{
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+bool TextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport() && event->type() == QEvent::MouseButtonPress && onMouseDown) {
+        auto *e = static_cast<QMouseEvent *>(event);
+        const QPoint p = e->position().toPoint();
+        onMouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), p.x() * TwipsPerPixel,
+                    p.y() * TwipsPerPixel);
+        if (e->button() != Qt::LeftButton)
+            return true;
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
+}
+
+// --- ComboBox
+
+ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+    place(this, x, y, width, height);
+    setText(text);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+void ComboBox::setText(const QString &text)
+{
+    const QSignalBlocker block(this);
+    setEditText(text);
+}
+
+// --- ListBox
+
+ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWidget(parent)
+{
+    place(this, x, y, width, height);
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (!m_settingFromCode && onClick)
+            onClick();
+    });
+}
+
+void ListBox::setListIndex(int index)
+{
+    m_settingFromCode = true;
+    setCurrentRow(index);
+    m_settingFromCode = false;
+    if (onClick)
+        onClick();
+}
+
+// --- Picture
+
+Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int width, int height,
+                 const QString &accessibleName)
+    : QLabel(parent)
+{
+    place(this, x, y, width, height);
+    setScaledContents(true);
+    if (!accessibleName.isEmpty())
+        setAccessibleName(accessibleName);
+    setPicture(resource);
+}
+
+void Picture::setPicture(const QString &resource)
+{
+    if (resource.isEmpty()) {
+        clear();
+        return;
+    }
+    if (resource.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(resource);
+        QPixmap pm(size().isEmpty() ? QSize(1, 1) : size());
+        pm.fill(Qt::transparent);
+        QPainter painter(&pm);
+        renderer.render(&painter);
+        painter.end();
+        setPixmap(pm);
+    } else {
+        setPixmap(QPixmap(resource));
+    }
+}
+
+void Picture::mousePressEvent(QMouseEvent *e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (releaseIsClick(this, e, m_pressed) && onClick)
+        onClick();
+}
+
+// --- ClickArea
+
+ClickArea::ClickArea(QWidget *parent, const QString &accessibleName, int x, int y, int width, int height)
+    : QWidget(parent)
+{
+    place(this, x, y, width, height);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickArea::mousePressEvent(QMouseEvent *e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+}
+
+void ClickArea::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (releaseIsClick(this, e, m_pressed) && onClick)
+        onClick();
+}
+
+// --- Frame
+
+Frame::Frame(QWidget *parent, const QString &caption, int x, int y, int width, int height)
+    : QGroupBox(caption, parent)
+{
+    place(this, x, y, width, height);
+}
+
+// --- Shape and Line
+
+Shape::Shape(QWidget *parent, int x, int y, int width, int height) : QWidget(parent)
+{
+    place(this, x, y, width, height);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Line::Line(QWidget *parent, int x1, int y1, int x2, int y2) : QWidget(parent)
+{
+    const QRect box = QRect(QPoint(px(std::min(x1, x2)), px(std::min(y1, y2))),
+                            QPoint(px(std::max(x1, x2)), px(std::max(y1, y2))));
+    setGeometry(box);
+    m_from = QPoint(px(x1), px(y1)) - box.topLeft();
+    m_to = QPoint(px(x2), px(y2)) - box.topLeft();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.drawLine(m_from, m_to);
+}
+
+// --- Timer
+
+Timer::Timer(QObject *parent, int intervalMs, bool enabled) : QObject(parent), m_enabled(enabled), m_interval(intervalMs)
+{
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (onTimer)
+            onTimer();
+    });
+    restart();
+}
+
+void Timer::setEnabled(bool on)
+{
+    m_enabled = on;
+    restart();
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = ms;
+    restart();
+}
+
+void Timer::restart()
+{
+    m_timer.stop();
+    if (m_enabled && m_interval > 0)
+        m_timer.start(m_interval);
+}
+
+} // namespace vb

@@ -1,0 +1,213 @@
+#pragma once
+// Thin wrappers over Qt widgets that keep the event rules the windows rely on:
+// - setting an option button's value to true from code runs its Click;
+// - setting a list box's index from code runs its Click, even when unchanged;
+// - writing a drop-down's text runs nothing, only a pick from its list does;
+// - labels and pictures have Click; timers have Enabled and Interval;
+// - a text box returns exactly the text last assigned (CR LF kept) until the
+//   learner edits it; labels and text boxes show plain text only.
+// Places and sizes are given in twips.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+class QMenu;
+
+namespace vb {
+
+using Handler = std::function<void()>;
+using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+
+// Mouse button codes of MouseDown handlers.
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+constexpr int MiddleButton = 4;
+
+void place(QWidget *w, int x, int y, int width, int height);
+void setBackColor(QWidget *w, unsigned int bbggrr);
+void setForeColor(QWidget *w, unsigned int bbggrr);
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const QString &caption, int x, int y, int width, int height);
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    void setBorder(bool single);
+    void setLink(bool handCursor);
+    Handler onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool m_pressed = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget *parent, const QString &caption, int x, int y, int width, int height);
+    QString caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    // A coloured ("graphical") button with this back colour.
+    void setColoured(unsigned int bbggrr);
+    Handler onClick;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget *parent, const QString &caption, int x, int y, int width, int height);
+    bool value() const { return isChecked(); }
+    // True runs Click; false clears the button without running anything.
+    void setValue(bool on);
+    Handler onClick;
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height);
+    int value() const { return isChecked() ? 1 : 0; }
+    Handler onClick;
+};
+
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget *parent, const QString &text, int x, int y, int width, int height);
+    QString text() const;
+    void setText(const QString &text);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    bool locked() const { return isReadOnly(); }
+    // MouseDown: button code, shift state, position in twips.
+    MouseHandler onMouseDown;
+    // Replaces the platform's edit menu by nothing: the MouseDown handler pops its own.
+    void suppressEditMenu();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_assigned;
+    bool m_edited = false;
+    bool m_assigning = false;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget *parent, const QString &text, int x, int y, int width, int height);
+    QString text() const { return currentText(); }
+    // Writing the text runs nothing.
+    void setText(const QString &text);
+    void addItem(const QString &item) { QComboBox::addItem(item); }
+    Handler onClick;  // a pick from the list
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget *parent, int x, int y, int width, int height);
+    int listIndex() const { return currentRow(); }
+    // Runs Click, also when the index does not change.
+    void setListIndex(int index);
+    Handler onClick;
+
+private:
+    bool m_settingFromCode = false;
+};
+
+// A picture control; with a click handler it is a picture button.
+class Picture : public QLabel {
+    Q_OBJECT
+public:
+    Picture(QWidget *parent, const QString &resource, int x, int y, int width, int height,
+            const QString &accessibleName = {});
+    void setPicture(const QString &resource);
+    Handler onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// An invisible area over a drawn button; carries the drawn caption as its name.
+class ClickArea : public QWidget {
+    Q_OBJECT
+public:
+    ClickArea(QWidget *parent, const QString &accessibleName, int x, int y, int width, int height);
+    Handler onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool m_pressed = false;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget *parent, const QString &caption, int x, int y, int width, int height);
+    QString caption() const { return title(); }
+    void setCaption(const QString &caption) { setTitle(caption); }
+};
+
+// A drawn rectangle outline.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget *parent, int x, int y, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A drawn line from (x1, y1) to (x2, y2), in twips.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget *parent, int x1, int y1, int x2, int y2);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPoint m_from, m_to;
+};
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject *parent, int intervalMs, bool enabled);
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool on);
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    Handler onTimer;
+
+private:
+    void restart();
+    QTimer m_timer;
+    bool m_enabled;
+    int m_interval;
+};
+
+} // namespace vb

@@ -1,0 +1,80 @@
+#include "runtime/form.h"
+
+#include "common/app_context.h"
+#include "runtime/units.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+Form::Form(AppContext &app) : QWidget(nullptr), app(app)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
+}
+
+Form::~Form() = default;
+
+bool Form::isShown() const
+{
+    return !m_faceless && isVisible();
+}
+
+void Form::design(const QString &caption, int xTwips, int yTwips, int widthTwips, int heightTwips, Border border)
+{
+    setWindowTitle(caption);
+    const QRect r = vb::rect(xTwips, yTwips, widthTwips, heightTwips);
+    move(r.topLeft());
+    resize(r.size());
+    switch (border) {
+    case Border::Sizable:
+        break;
+    case Border::FixedSingle:
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                       | Qt::MSWindowsFixedSizeDialogHint);
+        setFixedSize(r.size());
+        break;
+    case Border::None:
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+        break;
+    }
+}
+
+void Form::setBackColor(unsigned int bbggrr)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, vb::color(bbggrr));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Form::setTopmost(bool on)
+{
+    if (isTopmost() == on)
+        return;
+    const bool wasVisible = isVisible();
+    const QRect place = geometry();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);  // hides the window
+    setGeometry(place);
+    if (wasVisible)
+        QWidget::show();
+}
+
+bool Form::isTopmost() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+QMenu *Form::makePopupMenu(const QString &title, const QStringList &items)
+{
+    auto *menu = new QMenu(title, this);
+    for (const QString &item : items)
+        menu->addAction(item);
+    return menu;
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The title-bar button unloads the window; the registry destroys it later.
+    event->ignore();
+    app.forms.closedByTitleBar(*this);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Base of every window. A window is created in its design state by its
+// constructor; load() is its Load handler, run by Forms right after
+// construction. Handlers are ordinary member functions named after their
+// control and event (Command2_Click).
+
+#include <QWidget>
+
+class AppContext;
+class QMenu;
+
+enum class Border {
+    Sizable,      // ordinary sizable border with the title-bar buttons
+    FixedSingle,  // fixed single border, no maximise and minimise buttons
+    None,
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(AppContext &app);
+    ~Form() override;
+
+    // The Load handler. Runs once each time the window passes from not loaded to loaded.
+    virtual void load() {}
+
+    // A window without face whose Load handler does all its work: showing it
+    // loads it but never puts it on screen.
+    bool isFaceless() const { return m_faceless; }
+    // Shown, for the program's purposes (faceless windows are never shown).
+    bool isShown() const;
+
+    // Keeps the window above all others, keeping its place, size and visibility.
+    void setTopmost(bool on);
+    bool isTopmost() const;
+
+    // A hidden popup menu ("快捷菜单" style) that the window pops up itself.
+    QMenu *makePopupMenu(const QString &title, const QStringList &items);
+
+    AppContext &app;
+
+protected:
+    // Design helpers for the constructor.
+    void design(const QString &caption, int xTwips, int yTwips, int widthTwips, int heightTwips,
+                Border border = Border::Sizable);
+    void setBackColor(unsigned int bbggrr);
+    void setFaceless() { m_faceless = true; }
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_faceless = false;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The registry of loaded windows: one instance per window type.
+//
+// get<F>() returns the window, loading it first when it is not loaded
+// (constructor, then load()). Touching another window's control goes through
+// get(), so a window that is read or written while not loaded is loaded at
+// that moment, as the windows rely on.
+//
+// The program ends when, after a handler has returned to the event loop, no
+// window is loaded (hidden ones count), and also when a title-bar close leaves
+// no window on screen. endProgram() ends it at once.
+
+#include <QObject>
+
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+class AppContext;
+class Form;
+
+class Forms : public QObject {
+    Q_OBJECT
+public:
+    explicit Forms(AppContext &app);
+    ~Forms() override;
+
+    template <typename F> F &get()
+    {
+        if (Form *existing = find(typeid(F)))
+            return static_cast<F &>(*existing);
+        auto *form = new F(m_app);
+        add(typeid(F), form);
+        form->load();
+        return *form;
+    }
+
+    template <typename F> bool isLoaded() const { return find(typeid(F)) != nullptr; }
+
+    template <typename F> F &show()
+    {
+        F &form = get<F>();
+        show(form);
+        return form;
+    }
+
+    // Hiding a window that is not loaded loads it first, as touching it does.
+    template <typename F> F &hide()
+    {
+        F &form = get<F>();
+        hide(form);
+        return form;
+    }
+
+    // Unloading a window that is not loaded does nothing.
+    template <typename F> void unload()
+    {
+        if (Form *form = find(typeid(F)))
+            unload(*form);
+    }
+
+    void show(Form &form);
+    void hide(Form &form);
+    // Drops the window from the registry now and destroys it once control is
+    // back in the event loop, so a handler may unload its own window and run on.
+    void unload(Form &form);
+    // Title-bar close of a window.
+    void closedByTitleBar(Form &form);
+
+    // Ends the program at once: every window, shown or hidden, is destroyed
+    // without any further handler running.
+    void endProgram();
+    bool programEnded() const { return m_ended; }
+
+    std::vector<Form *> loaded() const;
+    bool anyShown() const;
+
+    // Called once when the program ends (the program quits the event loop here).
+    std::function<void()> onEnd;
+
+private:
+    Form *find(std::type_index type) const;
+    void add(std::type_index type, Form *form);
+    void scheduleEndCheck(bool afterTitleBarClose);
+    void checkEnd(bool afterTitleBarClose);
+
+    AppContext &m_app;
+    std::vector<std::pair<std::type_index, Form *>> m_loaded;  // in load order
+    bool m_ended = false;
+};

@@ -1,0 +1,60 @@
+#include "fakes.h"
+
+#include "runtime/units.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
+{
+    asked.append({request, parent});
+    if (!answers.empty()) {
+        const MsgAnswer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (request.buttons) {
+    case MsgButtons::YesNo: return MsgAnswer::Yes;
+    default: return MsgAnswer::Ok;
+    }
+}
+
+bool FakeDesktop::open(const QString &target, QWidget *parent, int showWindow)
+{
+    opened.append({target, parent, showWindow});
+    return true;
+}
+
+bool FakeDesktop::openFolder(const QString &hostPath)
+{
+    folders.append(hostPath);
+    return true;
+}
+
+TestApp::TestApp()
+{
+    static bool fontsReady = false;
+    if (!fontsReady) {
+        vb::installFontSubstitutions();
+        fontsReady = true;
+    }
+    drive = std::make_unique<Drive>(driveRoot.path());
+    app = std::make_unique<AppContext>(messages, desktop, drive.get());
+    app->forms.onEnd = [this] { ++ended; };
+}
+
+TestApp::~TestApp()
+{
+    app.reset();
+    settle();
+    QDir::setCurrent(QDir::tempPath());
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Recording fakes of the outside world, and a context that uses them.
+#include "common/app_context.h"
+#include "platform/desktop.h"
+#include "platform/drive.h"
+#include "platform/message_boxes.h"
+
+#include <QList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    struct Asked {
+        MessageRequest request;
+        QWidget *parent;
+    };
+    MsgAnswer ask(QWidget *parent, const MessageRequest &request) override;
+    QList<Asked> asked;
+    std::deque<MsgAnswer> answers;  // scripted; the first button when empty
+};
+
+class FakeDesktop : public Desktop {
+public:
+    struct Opened {
+        QString target;
+        QWidget *parent;
+        int showWindow;
+    };
+    bool open(const QString &target, QWidget *parent, int showWindow) override;
+    bool openFolder(const QString &hostPath) override;
+    QList<Opened> opened;
+    QStringList folders;
+};
+
+// A whole program context on fakes, with drive C: under a temporary folder.
+struct TestApp {
+    TestApp();
+    ~TestApp();
+    QTemporaryDir driveRoot;
+    FakeMessageBoxes messages;
+    FakeDesktop desktop;
+    std::unique_ptr<Drive> drive;
+    std::unique_ptr<AppContext> app;
+    int ended = 0;
+    Forms &forms() { return app->forms; }
+};
+
+// Lets queued work run: the end-of-program check and deferred deletes.
+void settle();
