@@ -18,7 +18,7 @@ class OfficeSuite;
 struct MakerInfo {
     QString webHost = QStringLiteral("www.example.com");
     QString webAddress = QStringLiteral("https://www.example.com/");
-    QString mail = QStringLiteral("support@example.com");
+    QString mail = QStringLiteral("info@example.com");
     QString bannerPage = QStringLiteral("https://learn.example.org/");
     QString bannerSlogan = QStringLiteral("学无止境，练在平时——等级考试在线学习中心");
 };

@@ -221,6 +221,14 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width
     });
 }
 
+void ComboBox::addItem(const QString &item)
+{
+    const QString text = currentText();
+    const QSignalBlocker block(this);
+    QComboBox::addItem(item);
+    setEditText(text);
+}
+
 void ComboBox::setText(const QString &text)
 {
     const QSignalBlocker block(this);

@@ -113,7 +113,8 @@ public:
     QString text() const { return currentText(); }
     // Writing the text runs nothing.
     void setText(const QString &text);
-    void addItem(const QString &item) { QComboBox::addItem(item); }
+    // Adding to the list keeps the text.
+    void addItem(const QString &item);
     Handler onClick;  // a pick from the list
 };
 

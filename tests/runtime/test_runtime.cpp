@@ -1,0 +1,325 @@
+// The window runtime: life cycle of windows, the end-of-program rule and the
+// event rules of the controls, on small test windows.
+#include "fakes.h"
+#include "runtime/block_edit_menu.h"
+#include "runtime/controls.h"
+#include "runtime/form.h"
+#include "runtime/units.h"
+
+#include <QFontInfo>
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+int loads = 0;
+
+class WindowA : public Form {
+public:
+    explicit WindowA(AppContext &app) : Form(app)
+    {
+        design(QStringLiteral("A"), 1500, 1500, 3000, 2000);
+        Text1 = new vb::TextBox(this, QStringLiteral("Text1"), 120, 120, 2000, 1000);
+        Option1[0] = new vb::OptionButton(this, QStringLiteral("一"), 120, 1200, 900, 300);
+        Option1[1] = new vb::OptionButton(this, QStringLiteral("二"), 1200, 1200, 900, 300);
+        for (int i = 0; i < 2; ++i)
+            Option1[i]->onClick = [this, i] { clicks << i; };
+    }
+    void load() override
+    {
+        ++loads;
+        Text1->setText(QStringLiteral("loaded"));
+    }
+    vb::TextBox *Text1;
+    std::array<vb::OptionButton *, 2> Option1{};
+    QList<int> clicks;
+};
+
+class WindowB : public Form {
+public:
+    explicit WindowB(AppContext &app) : Form(app) { design(QStringLiteral("B"), 0, 0, 3000, 2000); }
+    // A handler that unloads its own window and runs on.
+    void UnloadSelfAndShowA()
+    {
+        app.forms.hide(*this);
+        app.forms.unload(*this);
+        note = QStringLiteral("still running");
+        app.forms.show<WindowA>();
+    }
+    QString note;
+};
+
+} // namespace
+
+class TestRuntime : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { loads = 0; }
+
+    void getLoadsOnceAndRunsLoad()
+    {
+        TestApp t;
+        QVERIFY(!t.forms().isLoaded<WindowA>());
+        WindowA &a = t.forms().get<WindowA>();
+        QCOMPARE(loads, 1);
+        QCOMPARE(a.Text1->text(), QStringLiteral("loaded"));
+        QCOMPARE(&t.forms().get<WindowA>(), &a);
+        QCOMPARE(loads, 1);
+        QVERIFY(!a.isVisible());  // touching loads hidden
+    }
+
+    void unloadDiscardsStateAndReArmsLoad()
+    {
+        TestApp t;
+        t.forms().show<WindowA>().Text1->setText(QStringLiteral("changed"));
+        t.forms().unload<WindowA>();
+        QVERIFY(!t.forms().isLoaded<WindowA>());
+        t.forms().unload<WindowA>();  // not loaded: nothing happens
+        WindowA &again = t.forms().get<WindowA>();
+        QCOMPARE(loads, 2);
+        QCOMPARE(again.Text1->text(), QStringLiteral("loaded"));
+    }
+
+    void handlerMayUnloadItsOwnWindowAndRunOn()
+    {
+        TestApp t;
+        WindowB &b = t.forms().show<WindowB>();
+        b.UnloadSelfAndShowA();
+        QCOMPARE(b.note, QStringLiteral("still running"));
+        QVERIFY(!t.forms().isLoaded<WindowB>());
+        settle();
+        QCOMPARE(t.ended, 0);  // a window was loaded again before the handler returned
+        QVERIFY(t.forms().get<WindowA>().isVisible());
+    }
+
+    void programEndsWhenNoWindowIsLoadedAfterAHandler()
+    {
+        TestApp t;
+        t.forms().show<WindowA>();
+        t.forms().get<WindowB>();  // loaded, hidden
+        t.forms().unload<WindowA>();
+        settle();
+        QCOMPARE(t.ended, 0);  // a hidden window counts as loaded
+        t.forms().unload<WindowB>();
+        QCOMPARE(t.ended, 0);  // only once control is back in the event loop
+        settle();
+        QCOMPARE(t.ended, 1);
+    }
+
+    void titleBarCloseUnloadsAndEndsWhenNothingIsOnScreen()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        WindowB &b = t.forms().show<WindowB>();
+        b.close();
+        settle();
+        QVERIFY(!t.forms().isLoaded<WindowB>());
+        QCOMPARE(t.ended, 0);
+        t.forms().hide(a);
+        t.forms().show<WindowB>();
+        t.forms().get<WindowB>().close();  // A is still loaded but hidden
+        settle();
+        QCOMPARE(t.ended, 1);
+        QVERIFY(!t.forms().isLoaded<WindowA>());
+    }
+
+    void endProgramDestroysEverythingAtOnce()
+    {
+        TestApp t;
+        QPointer<WindowA> a = &t.forms().show<WindowA>();
+        QPointer<WindowB> b = &t.forms().get<WindowB>();
+        t.forms().endProgram();
+        t.forms().endProgram();
+        QCOMPARE(t.ended, 1);
+        QVERIFY(t.forms().loaded().empty());
+        settle();
+        QVERIFY(a.isNull());
+        QVERIFY(b.isNull());
+    }
+
+    void optionButtonValueFromCodeRunsClick()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        a.Option1[1]->setValue(true);
+        QCOMPARE(a.clicks, QList<int>{1});
+        QVERIFY(a.Option1[1]->value());
+        a.Option1[0]->setValue(true);
+        QVERIFY(!a.Option1[1]->value());  // one group
+        a.Option1[0]->setValue(false);  // clearing runs nothing
+        QCOMPARE(a.clicks, (QList<int>{1, 0}));
+        QVERIFY(!a.Option1[0]->value() && !a.Option1[1]->value());
+        QTest::mouseClick(a.Option1[1], Qt::LeftButton);
+        QCOMPARE(a.clicks, (QList<int>{1, 0, 1}));
+    }
+
+    void listIndexFromCodeRunsClickEvenWhenUnchanged()
+    {
+        QWidget parent;
+        vb::ListBox list(&parent, 0, 0, 1500, 1500);
+        list.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        int clicks = 0;
+        list.onClick = [&] { ++clicks; };
+        list.setListIndex(1);
+        list.setListIndex(1);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(list.listIndex(), 1);
+    }
+
+    void comboTextWriteRunsNothingPickRunsClick()
+    {
+        QWidget parent;
+        vb::ComboBox combo(&parent, QStringLiteral("Combo1"), 0, 0, 1500, 300);
+        combo.addItem(QStringLiteral("第1套"));
+        combo.addItem(QStringLiteral("第2套"));
+        int clicks = 0;
+        combo.onClick = [&] { ++clicks; };
+        QCOMPARE(combo.text(), QStringLiteral("Combo1"));
+        combo.setText(QStringLiteral("第41套"));
+        QCOMPARE(clicks, 0);
+        QCOMPARE(combo.text(), QStringLiteral("第41套"));
+        emit combo.activated(1);
+        QCOMPARE(clicks, 1);
+    }
+
+    void textBoxKeepsAssignedTextUntilEdited()
+    {
+        QWidget parent;
+        parent.show();
+        vb::TextBox box(&parent, QString(), 0, 0, 3000, 1500);
+        const QString text = QStringLiteral("\r\n第一行 \r\n\r\n  第三行");
+        box.setText(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.toPlainText(), QStringLiteral("\n第一行 \n\n  第三行"));
+        box.setFocus();
+        box.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&box, QStringLiteral("X"));
+        QCOMPARE(box.text(), QStringLiteral("\r\n第一行 \r\n\r\n  第三行X"));
+    }
+
+    void labelsShowPlainText()
+    {
+        QWidget parent;
+        vb::Label label(&parent, QStringLiteral("<b>粗体</b>"), 0, 0, 1500, 300);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.caption(), QStringLiteral("<b>粗体</b>"));
+    }
+
+    void labelAndPictureClicks()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.show();
+        vb::Label label(&parent, QStringLiteral("链接"), 0, 0, 1500, 300);
+        vb::Picture picture(&parent, QString(), 0, 600, 1500, 600, QStringLiteral("进入"));
+        vb::ClickArea area(&parent, QStringLiteral("开始答题"), 1800, 0, 1500, 600);
+        int l = 0, p = 0, c = 0;
+        label.onClick = [&] { ++l; };
+        picture.onClick = [&] { ++p; };
+        area.onClick = [&] { ++c; };
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QTest::mouseClick(&picture, Qt::LeftButton);
+        QTest::mouseClick(&area, Qt::LeftButton);
+        QTest::mouseClick(&area, Qt::RightButton);
+        QCOMPARE(l, 1);
+        QCOMPARE(p, 1);
+        QCOMPARE(c, 1);
+        QCOMPARE(picture.accessibleName(), QStringLiteral("进入"));
+        QCOMPARE(area.accessibleName(), QStringLiteral("开始答题"));
+    }
+
+    void twipsAndColours_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("one pixel") << 15 << 1;
+        QTest::newRow("window") << 7245 << 483;
+        QTest::newRow("rounds half up") << 7 << 0;
+        QTest::newRow("eight") << 8 << 1;
+        QTest::newRow("negative") << -360 << -24;
+    }
+    void twipsAndColours()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(vb::px(twips), pixels);
+        QCOMPARE(vb::color(0x0080C0FF), QColor(255, 192, 128));
+        QCOMPARE(vb::color(0x00C00000), QColor(0, 0, 192));
+        QCOMPARE(vb::color(0x000080FF), QColor(255, 128, 0));
+    }
+
+    void windowsFontNamesFindChineseFonts_data()
+    {
+        QTest::addColumn<QString>("windowsName");
+        QTest::addColumn<QString>("hostFamily");
+        QTest::newRow("宋体") << QStringLiteral("宋体") << QStringLiteral("AR PL UMing");
+        QTest::newRow("楷体") << QStringLiteral("楷体_GB2312") << QStringLiteral("AR PL UKai");
+        QTest::newRow("黑体") << QStringLiteral("黑体") << QStringLiteral("Noto Sans CJK");
+        QTest::newRow("华文中宋") << QStringLiteral("华文中宋") << QStringLiteral("Noto Serif CJK");
+    }
+    void windowsFontNamesFindChineseFonts()
+    {
+        QFETCH(QString, windowsName);
+        QFETCH(QString, hostFamily);
+        TestApp t;  // installs the substitutions
+        QVERIFY2(QFontInfo(vb::font(windowsName, 12)).family().startsWith(hostFamily),
+                 qPrintable(QFontInfo(vb::font(windowsName, 12)).family()));
+    }
+
+    void rightPressPopsTheOwnMenuOnly()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        QMenu *popmenu = vb::makeBlockEditPopup(&a);
+        vb::applyBlockEditMenu(a.Text1, popmenu);
+        QCOMPARE(popmenu->title(), QStringLiteral("快捷菜单"));
+        QCOMPARE(popmenu->actions().size(), 1);
+        QCOMPARE(popmenu->actions().first()->text(), QStringLiteral("禁止右键"));
+        QCOMPARE(a.Text1->contextMenuPolicy(), Qt::PreventContextMenu);
+
+        QTest::mousePress(a.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(a.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!popmenu->isVisible());
+        QTest::mousePress(a.Text1->viewport(), Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
+        QVERIFY(popmenu->isVisible());
+        QVERIFY(a.Text1->isEnabled());
+        popmenu->actions().first()->trigger();
+        popmenu->hide();
+        QCOMPARE(a.Text1->text(), QStringLiteral("loaded"));
+    }
+
+    void topmostKeepsPlaceSizeAndVisibility()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        const QRect before = a.geometry();
+        a.setTopmost(true);
+        QVERIFY(a.isTopmost());
+        QVERIFY(a.isVisible());
+        QCOMPARE(a.geometry(), before);
+        WindowB &b = t.forms().get<WindowB>();
+        b.setTopmost(true);
+        QVERIFY(!b.isVisible());
+    }
+
+    void timerEnabledAndInterval()
+    {
+        QObject owner;
+        vb::Timer timer(&owner, 1000, true);
+        QVERIFY(timer.enabled());
+        QCOMPARE(timer.interval(), 1000);
+        timer.setEnabled(false);
+        QVERIFY(!timer.enabled());
+        int ticks = 0;
+        timer.onTimer = [&] { ++ticks; };
+        timer.setInterval(1);
+        QTest::qWait(20);
+        QCOMPARE(ticks, 0);  // disabled: never ticks
+        timer.setEnabled(true);
+        QTRY_VERIFY(ticks > 0);
+    }
+};
+
+QTEST_MAIN(TestRuntime)
+#include "test_runtime.moc"

@@ -1,0 +1,92 @@
+// Renders every window offscreen to PNG (under the build folder's snapshots/)
+// and checks that each has the client size its layout gives.
+#include "fakes.h"
+
+#include "exam/form11_choice_section.h"
+#include "exam/form12_login.h"
+#include "exam/form16_operation_sections.h"
+#include "exam/form20_toolbar.h"
+#include "quiz/form4_quiz.h"
+#include "runtime/units.h"
+#include "shell/form10_paper_chooser.h"
+#include "shell/form21_mode_chooser.h"
+#include "shell/form25_exit.h"
+#include "shell/form26_syllabus.h"
+#include "shell/form59_main_menu.h"
+#include "shell/form70_welcome.h"
+#include "shell/small_windows.h"
+#include "study/form2_chapter_study.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <functional>
+
+class TestSnapshots : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data()
+    {
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<int>("heightTwips");
+        QTest::newRow("Form70") << 7245 << 7245;
+        QTest::newRow("Form59") << 7215 << 7035;
+        QTest::newRow("Form25") << 11655 << 2550;
+        QTest::newRow("Form26") << 10755 << 8430;
+        QTest::newRow("Form21") << 7185 << 4395;
+        QTest::newRow("Form10") << 10200 << 6600;
+        QTest::newRow("Form9") << 5550 << 3030;
+        QTest::newRow("Form30") << 6060 << 3240;
+        QTest::newRow("Form31") << 7935 << 2925;
+        QTest::newRow("Form58") << 8010 << 1665;
+        QTest::newRow("Form2") << 10605 << 4650;
+        QTest::newRow("Form4") << 11595 << 6795;
+        QTest::newRow("Form12") << 15270 << 9285;
+        QTest::newRow("Form20") << 13530 << 630;
+    }
+    void windows()
+    {
+        QFETCH(int, widthTwips);
+        QFETCH(int, heightTwips);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        TestApp t;
+        const std::map<QString, std::function<Form &()>> make = {
+            {"Form70", [&]() -> Form & { return t.forms().show<Form70>(); }},
+            {"Form59", [&]() -> Form & { return t.forms().show<Form59>(); }},
+            {"Form25", [&]() -> Form & { return t.forms().show<Form25>(); }},
+            {"Form26", [&]() -> Form & { return t.forms().show<Form26>(); }},
+            {"Form21", [&]() -> Form & { return t.forms().show<Form21>(); }},
+            {"Form10", [&]() -> Form & { return t.forms().show<Form10>(); }},
+            {"Form9", [&]() -> Form & {
+                 Form9 &f = t.forms().show<Form9>();
+                 f.Text1->setText(QStringLiteral("正确答案：C\r\n1946年美国宾夕法尼亚大学研制的ENIAC是世界上第一台真正的电子计算机。"));
+                 return f;
+             }},
+            {"Form30", [&]() -> Form & {
+                 Form30 &f = t.forms().show<Form30>();
+                 f.Label1->setCaption(QStringLiteral("选中标题文字，在“开始”选项卡“字体”组中设置字体、字号和颜色。"));
+                 return f;
+             }},
+            {"Form31", [&]() -> Form & { return t.forms().show<Form31>(); }},
+            {"Form58", [&]() -> Form & {
+                 Form58 &f = t.forms().show<Form58>();
+                 f.Label1->setCaption(QStringLiteral("已经是最后一题了！"));
+                 return f;
+             }},
+            {"Form2", [&]() -> Form & { return t.forms().show<Form2>(); }},
+            {"Form4", [&]() -> Form & { return t.forms().show<Form4>(); }},
+            {"Form12", [&]() -> Form & { return t.forms().show<Form12>(); }},
+            {"Form20", [&]() -> Form & { return t.forms().show<Form20>(); }},
+        };
+        Form &form = make.at(name)();
+        QCOMPARE(form.size(), QSize(vb::px(widthTwips), vb::px(heightTwips)));
+        const QImage image = form.grab().toImage();
+        QCOMPARE(image.size(), form.size());
+        const QString dir = qEnvironmentVariable("SNAPSHOT_DIR", QDir::tempPath() + QStringLiteral("/snapshots"));
+        QDir().mkpath(dir);
+        QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+};
+
+QTEST_MAIN(TestSnapshots)
+#include "test_snapshots.moc"
