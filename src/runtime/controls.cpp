@@ -11,6 +11,10 @@ namespace vb {
 void place(QWidget *w, int x, int y, int width, int height)
 {
     w->setGeometry(rect(x, y, width, height));
+    // A control takes the font its window or frame has when it is made, and
+    // keeps it: a frame's own caption font does not reach inside.
+    if (QWidget *parent = w->parentWidget())
+        w->setFont(parent->font());
 }
 
 void setBackColor(QWidget *w, unsigned int bbggrr)
@@ -66,6 +70,29 @@ Label::Label(QWidget *parent, const QString &caption, int x, int y, int width, i
     setWordWrap(true);
     setText(caption);
     place(this, x, y, width, height);
+}
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    fitHeight();
+}
+
+void Label::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    fitHeight();
+}
+
+void Label::fitHeight()
+{
+    // This machine's fonts set lines a little wider apart than the layouts
+    // were measured with; a wrapped caption grows downwards rather than lose its last line.
+    if (!wordWrap() || text().isEmpty())
+        return;
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void Label::setBorder(bool single)
@@ -326,6 +353,18 @@ Frame::Frame(QWidget *parent, const QString &caption, int x, int y, int width, i
     : QGroupBox(caption, parent)
 {
     place(this, x, y, width, height);
+}
+
+void Frame::setCaptionLook(const QFont &font, unsigned int bbggrr)
+{
+    static int frames = 0;
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("frame%1").arg(++frames));
+    setStyleSheet(QStringLiteral("QGroupBox#%1 { font-family: \"%2\"; font-size: %3pt; font-weight: %4; color: %5; }")
+                      .arg(objectName(), font.family())
+                      .arg(font.pointSizeF())
+                      .arg(font.bold() ? 700 : 400)
+                      .arg(color(bbggrr).name()));
 }
 
 // --- Shape and Line

@@ -43,6 +43,7 @@ public:
     Label(QWidget *parent, const QString &caption, int x, int y, int width, int height);
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
+    void setText(const QString &text);
     void setBorder(bool single);
     void setLink(bool handCursor);
     Handler onClick;
@@ -50,8 +51,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void fitHeight();
     bool m_pressed = false;
 };
 
@@ -169,6 +172,8 @@ public:
     Frame(QWidget *parent, const QString &caption, int x, int y, int width, int height);
     QString caption() const { return title(); }
     void setCaption(const QString &caption) { setTitle(caption); }
+    // The frame's own font and caption colour; the controls inside keep theirs.
+    void setCaptionLook(const QFont &font, unsigned int bbggrr = 0x00000000);
 };
 
 // A drawn rectangle outline.

@@ -10,6 +10,7 @@ Form::Form(AppContext &app) : QWidget(nullptr), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
+    setFont(vb::font(QStringLiteral("宋体"), 9));  // the windows' default font
 }
 
 Form::~Form() = default;

@@ -16,7 +16,7 @@ Form21::Form21(AppContext &app) : Form(app)
 
     Frame3 = new vb::Frame(this, QString(), 600, 120, 5775, 3735);
     Frame4 = new vb::Frame(Frame3, QString(), 480, 240, 4695, 1335);
-    Frame4->setFont(kai14);
+    Frame4->setCaptionLook(kai14);
     Label1 = new vb::Label(Frame4, QStringLiteral("计算机基础及MS Office应用（一级）采取无纸化考试  考试时间：90分钟。"),
                            240, 240, 4335, 375);
     vb::setForeColor(Label1, 0x00C00000);
@@ -27,7 +27,7 @@ Form21::Form21(AppContext &app) : Form(app)
     vb::setForeColor(Label3, 0x00C00000);
 
     Frame1 = new vb::Frame(Frame3, QStringLiteral("学习模式"), 480, 1680, 4695, 1095);
-    Frame1->setFont(kai14);
+    Frame1->setCaptionLook(kai14);
     Option1[0] = new vb::OptionButton(Frame1, QStringLiteral("训练模式"), 600, 480, 1335, 375);
     Option1[1] = new vb::OptionButton(Frame1, QStringLiteral("考试模式"), 2400, 480, 1695, 375);
     for (int i = 0; i < 2; ++i) {

@@ -10,8 +10,7 @@ Form2::Form2(AppContext &app) : Form(app)
     const QFont song12 = vb::font(QStringLiteral("宋体"), 12);
 
     Frame2 = new vb::Frame(this, QStringLiteral("选择学习章节"), 120, 120, 5175, 3615);
-    Frame2->setFont(song12);
-    vb::setForeColor(Frame2, 0x00C00000);
+    Frame2->setCaptionLook(song12, 0x00C00000);
     Frame3 = new vb::Frame(Frame2, QString(), 120, 360, 2535, 3135);
     const char *modules[] = {"计算机基础知识", nullptr, "计算机系统", "Word 2010的使用", "Excel 2010的使用",
                              "PowerPoint 2010的使用", "因特网基础与简单应用"};
@@ -27,8 +26,7 @@ Form2::Form2(AppContext &app) : Form(app)
     List1 = new vb::ListBox(Frame5, 120, 240, 2055, 2775);
 
     Frame1 = new vb::Frame(this, QStringLiteral("章节内容概述"), 5400, 120, 5085, 3615);
-    Frame1->setFont(song12);
-    vb::setForeColor(Frame1, 0x00C00000);
+    Frame1->setCaptionLook(song12, 0x00C00000);
     Text1 = new vb::TextBox(Frame1, QString(), 120, 360, 4845, 3135);
     Text1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 14.25));
 

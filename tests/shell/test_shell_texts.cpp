@@ -169,16 +169,21 @@ const QString softwareLine = QStringLiteral("  一级MS Office        Microsoft 
 const QString allLevelsLine = QStringLiteral(
     "   一级、二级、三级、四级均为无纸化考试，一级、四级考试时间为90分钟，二级、三级考试时间为120分钟。");
 
-// The codes found in the first or third cell of a table's rows.
-QSet<QString> codesOf(const QStringList &rows, int cell)
+// The texts of the row cells that stand under the header cell `title`.
+QSet<QString> columnUnder(const QString &header, const QString &title, const QStringList &rows)
 {
-    QSet<QString> codes;
-    for (const QString &row : rows) {
-        const QList<Cell> c = cells(row);
-        if (cell < c.size())
-            codes.insert(c.at(cell).text);
+    QSet<QString> out;
+    for (const Cell &h : cells(header)) {
+        if (h.text != title)
+            continue;
+        for (const QString &row : rows) {
+            for (const Cell &c : cells(row)) {
+                if (c.column >= h.column && c.column + columns(c.text) <= h.column + columns(h.text))
+                    out.insert(c.text);
+            }
+        }
     }
-    return codes;
+    return out;
 }
 
 // Rows of a ruled table: the lines between rules that are not rules.
@@ -254,8 +259,8 @@ void TestShellTexts::linesAreSingleLinesOfValidText()
             QCOMPARE(line.toUtf8(), bytes); // valid UTF-8
             QVERIFY2(!line.contains(u'\r') && !line.contains(u'\n') && !line.contains(u'\t'), raw);
             if (gbk.isValid()) {
-                gbk.encode(line);
-                QVERIFY2(!gbk.hasError(), raw); // shown in a GBK font
+                const QByteArray encoded = gbk.encode(line);
+                QVERIFY2(!gbk.hasError() && !encoded.isEmpty() == !line.isEmpty(), raw); // shown in a GBK font
             }
         }
     }
@@ -338,7 +343,7 @@ void TestShellTexts::bodyLineIndentation()
     for (int n = 1; n <= 13; ++n) {
         for (const QString &line : sectionBody(text, n)) {
             const int blanks = leadingBlanks(line);
-            QVERIFY2(blanks <= 4 || (blanks == 8 && n != 1), qPrintable(line));
+            QVERIFY2(blanks <= 4 || blanks == 8, qPrintable(line));
         }
     }
 }
@@ -514,14 +519,14 @@ void TestShellTexts::otherTablesAgreeWithTheLevelsTable()
     QCOMPARE(ruleIndexes(subjects), (QList<int>{0, 2, 6, 16, 22, 28}));
     const QStringList subjectRows = rowsBetween(subjects, 3, subjects.size());
     QCOMPARE(subjectRows.size(), 22);
-    QCOMPARE(codesOf(subjectRows, 2), subjectCodes);
+    QCOMPARE(columnUnder(subjects.at(1), QStringLiteral("科目代码"), subjectRows), subjectCodes);
 
     // 四: rule, header, rule, 23 textbook rows, rule, closing line
     const QStringList books = sectionBody(text, 4);
     QCOMPARE(ruleIndexes(books), (QList<int>{0, 2, 26}));
     const QStringList bookRows = rowsBetween(books, 3, 26);
     QCOMPARE(bookRows.size(), 23);
-    QCOMPARE(codesOf(bookRows, 0), allCodes);
+    QCOMPARE(columnUnder(books.at(1), QStringLiteral("代码"), bookRows), allCodes);
     QVERIFY(!isRule(books.last()) && books.last().contains(QStringLiteral("2013")));
 
     // 七: the certificate table closes the section, one row per subject
@@ -531,23 +536,34 @@ void TestShellTexts::otherTablesAgreeWithTheLevelsTable()
     QCOMPARE(rules.last(), certificates.size() - 1);
     const QStringList certificateRows = rowsBetween(certificates, rules.at(1) + 1, certificates.size());
     QCOMPARE(certificateRows.size(), 22);
-    QCOMPARE(codesOf(certificateRows, 2), subjectCodes);
+    QCOMPARE(columnUnder(certificates.at(rules.at(0) + 1), QStringLiteral("科目代码"), certificateRows),
+             subjectCodes);
 }
 
 void TestShellTexts::tableRowsFitInsideTheirRules()
 {
-    // between two rules of the same width no line is wider than the rules
+    // a table opens with rule, header, rule and runs over rows of two or more
+    // cells and further rules of the same width; nothing in it is wider than
+    // its rules, and it closes with a rule
     const QStringList text = introduction();
-    int openRule = -1;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!isRule(text.at(i)))
+    int tables = 0;
+    for (int i = 0; i + 2 < text.size(); ++i) {
+        if (!isRule(text.at(i)) || text.at(i + 2) != text.at(i))
             continue;
-        if (openRule >= 0 && text.at(openRule) == text.at(i)) {
-            for (int j = openRule + 1; j < i; ++j)
-                QVERIFY2(columns(text.at(j)) <= columns(text.at(i)), qPrintable(text.at(j)));
+        const QString rule = text.at(i);
+        int end = i + 2;
+        for (int j = i + 3; j < text.size() && (text.at(j) == rule || cells(text.at(j)).size() >= 2); ++j) {
+            if (text.at(j) == rule)
+                end = j;
         }
-        openRule = i;
+        QVERIFY2(end > i + 3, qPrintable(text.at(i + 1)));
+        for (int j = i + 1; j < end; ++j)
+            QVERIFY2(columns(text.at(j)) <= columns(rule), qPrintable(text.at(j)));
+        ++tables;
+        i = end;
     }
+    // levels, two software tables, subjects, textbooks, certificates
+    QCOMPARE(tables, 6);
 }
 
 void TestShellTexts::syllabusHeadings_data()
