@@ -1,0 +1,414 @@
+// The paper loaders: run once per load, exact labels, the item table they
+// fill, and the examinee folder the operation loader prepares.
+#include "fakes.h"
+
+#include "common/paper_label.h"
+#include "papers/form19_operation_loader.h"
+#include "papers/form22_operation_loader.h"
+#include "papers/form23_choice_loader.h"
+#include "papers/form24_choice_loader.h"
+#include "shell/form10_paper_chooser.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+template <typename Loader> void run(TestApp &t)
+{
+    t.forms().show<Loader>();
+    t.forms().hide<Loader>();
+}
+
+void setPaper(TestApp &t, const QString &label)
+{
+    t.forms().get<Form10>().Combo1->setText(label);
+}
+
+QString examinee(TestApp &t)
+{
+    return t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+}
+
+// Every folder and file below the examinee folder, relative to it.
+std::set<QString> tree(const QString &root)
+{
+    std::set<QString> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries.insert(it.filePath().mid(root.size() + 1));
+    }
+    return entries;
+}
+
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("learner's work");
+}
+
+void fillSentinels(TestApp &t)
+{
+    PaperItems &items = t.app->items;
+    for (int i = 0; i < PaperItems::Slots; ++i) {
+        for (auto *table : {&items.ItemStem, &items.ItemOptionA, &items.ItemOptionB, &items.ItemOptionC,
+                            &items.ItemOptionD, &items.ItemAnswer, &items.ItemExplanation})
+            (*table)[i] = QStringLiteral("old%1").arg(i);
+    }
+}
+
+void compareChoiceSlots(TestApp &t, const ChoicePaper &paper)
+{
+    const PaperItems &items = t.app->items;
+    int no = 1;
+    for (const ChoiceRecord &r : paper.records) {
+        QCOMPARE(items.ItemStem[no], QString::fromUtf8(r.stem));
+        QCOMPARE(items.ItemOptionA[no], QString::fromUtf8(r.optionA));
+        QCOMPARE(items.ItemOptionB[no], QString::fromUtf8(r.optionB));
+        QCOMPARE(items.ItemOptionC[no], QString::fromUtf8(r.optionC));
+        QCOMPARE(items.ItemOptionD[no], QString::fromUtf8(r.optionD));
+        QCOMPARE(items.ItemAnswer[no], QString::fromUtf8(r.key));
+        const QString explanation = items.ItemExplanation[no];
+        QCOMPARE(explanation.count(QStringLiteral("\r\n")), int(r.explanation.size()) - 1);
+        QVERIFY(!explanation.startsWith(QLatin1Char('\r')) && !explanation.endsWith(QLatin1Char('\n')));
+        QVERIFY(!explanation.contains(QStringLiteral("\n\r")));
+        ++no;
+    }
+    QCOMPARE(no, 21);
+}
+
+// The stem after its number and point, for comparing repeated questions.
+QString stemBody(const char *stem)
+{
+    const QString s = QString::fromUtf8(stem);
+    return s.mid(s.indexOf(QLatin1Char('.')) + 1).trimmed().remove(QChar(0x3000)).remove(QLatin1Char(' '));
+}
+
+QString optionBody(const char *option)
+{
+    return QString::fromUtf8(option).mid(3).trimmed();
+}
+
+} // namespace
+
+class TestLoaders : public QObject {
+    Q_OBJECT
+private slots:
+    void choiceLoaderFillsSlotsOfEveryPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        for (int n = 1; n <= 20; ++n)
+            QTest::newRow(qPrintable(paperLabel(n))) << n;
+    }
+    void choiceLoaderFillsSlotsOfEveryPaper()
+    {
+        QFETCH(int, paper);
+        TestApp t;
+        fillSentinels(t);
+        setPaper(t, paperLabel(paper));
+        run<Form24>(t);
+        const ChoicePaper *bank = findChoicePaper(choicePapers1to20(), paperLabel(paper).toStdString());
+        QVERIFY(bank);
+        compareChoiceSlots(t, *bank);
+        QCOMPARE(t.app->items.ItemStem[0], QStringLiteral("old0"));
+        QCOMPARE(t.app->items.ItemStem[21], QStringLiteral("old21"));
+        QVERIFY(!t.forms().get<Form24>().isVisible());
+    }
+
+    void choiceLoaderComparesLabelsExactly_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("21 is not the first loader's") << QStringLiteral("第21套");
+        QTest::newRow("41") << QStringLiteral("第41套");
+        QTest::newRow("leading zero") << QStringLiteral("第07套");
+        QTest::newRow("trailing blank") << QStringLiteral("第7套 ");
+        QTest::newRow("leading blank") << QStringLiteral(" 第7套");
+        QTest::newRow("full-width digit") << QStringLiteral("第７套");
+    }
+    void choiceLoaderComparesLabelsExactly()
+    {
+        QFETCH(QString, current);
+        TestApp t;
+        fillSentinels(t);
+        setPaper(t, current);
+        run<Form24>(t);
+        for (int i = 0; i < PaperItems::Slots; ++i)
+            QCOMPARE(t.app->items.ItemStem[i], QStringLiteral("old%1").arg(i));
+    }
+
+    void secondLoaderStoresNothingForTheFirstLoadersPapers()
+    {
+        TestApp t;
+        fillSentinels(t);
+        setPaper(t, QStringLiteral("第7套"));
+        run<Form23>(t);
+        QCOMPARE(t.app->items.ItemAnswer[1], QStringLiteral("old1"));
+    }
+
+    void aLoadedLoaderRunsAgainOnlyAfterUnloading()
+    {
+        TestApp t;
+        setPaper(t, QStringLiteral("第7套"));
+        run<Form24>(t);
+        const QString paper7 = t.app->items.ItemStem[1];
+        setPaper(t, QStringLiteral("第20套"));
+        run<Form24>(t);
+        QCOMPARE(t.app->items.ItemStem[1], paper7);
+        t.forms().unload<Form24>();
+        QCOMPARE(t.app->items.ItemStem[1], paper7);  // unloading clears nothing
+        run<Form24>(t);
+        compareChoiceSlots(t, *findChoicePaper(choicePapers1to20(), "第20套"));
+    }
+
+    void withoutThePaperChooserTheLoaderTakesPaperOne()
+    {
+        TestApp t;
+        QVERIFY(!t.forms().isLoaded<Form10>());
+        run<Form24>(t);
+        QVERIFY(t.forms().isLoaded<Form10>());
+        QVERIFY(!t.forms().get<Form10>().isVisible());
+        compareChoiceSlots(t, *findChoicePaper(choicePapers1to20(), "第1套"));
+    }
+
+    void repeatedQuestionsReadAlikeAcrossPapers_data()
+    {
+        QTest::addColumn<QString>("paperA");
+        QTest::addColumn<int>("questionA");
+        QTest::addColumn<QString>("paperB");
+        QTest::addColumn<int>("questionB");
+        QTest::newRow("12/5 = 7/3") << "第12套" << 5 << "第7套" << 3;
+        QTest::newRow("12/20 = 2/20") << "第12套" << 20 << "第2套" << 20;
+        QTest::newRow("14/17 = 19/14") << "第14套" << 17 << "第19套" << 14;
+        QTest::newRow("16/9 = 18/10") << "第16套" << 9 << "第18套" << 10;
+        QTest::newRow("18/3 = 19/15") << "第18套" << 3 << "第19套" << 15;
+    }
+    void repeatedQuestionsReadAlikeAcrossPapers()
+    {
+        QFETCH(QString, paperA);
+        QFETCH(int, questionA);
+        QFETCH(QString, paperB);
+        QFETCH(int, questionB);
+        const ChoiceRecord &a = *(findChoicePaper(choicePapers1to20(), paperA.toStdString())->records.begin() + questionA - 1);
+        const ChoiceRecord &b = *(findChoicePaper(choicePapers1to20(), paperB.toStdString())->records.begin() + questionB - 1);
+        auto body = [](QString s) { return s.remove(QChar(0x3002)); };
+        QCOMPARE(body(stemBody(a.stem)), body(stemBody(b.stem)));
+        QCOMPARE(body(optionBody(a.optionA)), body(optionBody(b.optionA)));
+        QCOMPARE(body(optionBody(a.optionB)), body(optionBody(b.optionB)));
+        QCOMPARE(body(optionBody(a.optionC)), body(optionBody(b.optionC)));
+        QCOMPARE(body(optionBody(a.optionD)), body(optionBody(b.optionD)));
+        QCOMPARE(QString::fromUtf8(a.key), QString::fromUtf8(b.key));
+    }
+
+    // --- operation loader
+
+    void operationLoaderPreparesEveryPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        for (int n = 1; n <= 25; ++n)
+            QTest::newRow(qPrintable(paperLabel(n))) << n;
+    }
+    void operationLoaderPreparesEveryPaper()
+    {
+        QFETCH(int, paper);
+        const OperationPaper *bank = findOperationPaper(operationPapers1to25(), paperLabel(paper).toStdString());
+        if (!bank)
+            QSKIP("paper not in the bank yet");
+        TestApp t;
+        // The learner's earlier work: inside every folder the paper names, and elsewhere.
+        for (const FolderStep &step : bank->folders) {
+            if (step.verb != FolderVerb::Create)
+                touch(examinee(t) + QLatin1Char('/') + QString::fromUtf8(step.path).replace('\\', '/') + "/OLD.TXT");
+        }
+        touch(examinee(t) + "/OTHERPAPER/KEEP.TXT");
+        touch(examinee(t) + "/saved-page.txt");
+        fillSentinels(t);
+        setPaper(t, paperLabel(paper));
+        run<Form19>(t);
+        QVERIFY(t.messages.asked.isEmpty());
+
+        // What the steps leave: reset and created folders empty, deleted ones gone.
+        std::set<QString> expected = {"OTHERPAPER", "OTHERPAPER/KEEP.TXT", "saved-page.txt"};
+        for (const FolderStep &step : bank->folders) {
+            const QString path = QString::fromUtf8(step.path).replace('\\', '/');
+            std::erase_if(expected, [&](const QString &e) {
+                return e.compare(path, Qt::CaseInsensitive) == 0 || e.startsWith(path + '/', Qt::CaseInsensitive);
+            });
+            if (step.verb != FolderVerb::Delete)
+                expected.insert(path);
+        }
+        std::set<QString> actual;
+        for (const QString &e : tree(examinee(t)))
+            actual.insert(e);
+        // Compare without regard to case where a folder already existed in another spelling.
+        std::set<QString> lowerExpected, lowerActual;
+        for (const QString &e : expected)
+            lowerExpected.insert(e.toLower());
+        for (const QString &e : actual)
+            lowerActual.insert(e.toLower());
+        QCOMPARE(lowerActual, lowerExpected);
+        QCOMPARE(QDir::currentPath(), QDir(examinee(t)).absolutePath());
+
+        const PaperItems &items = t.app->items;
+        for (int s = 0; s < 5; ++s) {
+            const OperationSectionData &section = bank->sections[s];
+            for (const QString &text : {items.ItemStem[21 + s], items.ItemAnswer[21 + s]}) {
+                QVERIFY(text.startsWith(QStringLiteral("\r\n")));
+            }
+            QString task, answer;
+            for (int i = section.taskFrom; i <= section.taskTo; ++i) {
+                for (const BufferLine &line : section.taskLines)
+                    if (line.index == i)
+                        task += QStringLiteral("\r\n") + QString::fromStdString(joinBufferLine(line));
+            }
+            for (int i = section.answerFrom; i <= section.answerTo; ++i) {
+                for (const BufferLine &line : section.answerLines)
+                    if (line.index == i)
+                        answer += QStringLiteral("\r\n") + QString::fromStdString(joinBufferLine(line));
+            }
+            QCOMPARE(items.ItemStem[21 + s], task);
+            QCOMPARE(items.ItemAnswer[21 + s], answer);
+        }
+        QVERIFY(items.ItemStem[21].startsWith(QStringLiteral("\r\n1.")));
+        QVERIFY(items.ItemAnswer[21].startsWith(QStringLiteral("\r\n基本操作题答案： \r\n1、")));
+        QVERIFY(items.ItemStem[24].startsWith(
+            QStringLiteral("\r\n打开考生文件夹（素材/%1）下的演示文稿yswg1，").arg(paperLabel(paper))));
+        for (int i = 26; i <= 70; ++i) {
+            QCOMPARE(items.ItemStem[i], QString());
+            QCOMPARE(items.ItemAnswer[i], QString());
+            QCOMPARE(items.ItemOptionA[i], QString());
+            QCOMPARE(items.ItemOptionB[i], QString());
+        }
+        QCOMPARE(items.ItemOptionC[5], QStringLiteral("old5"));  // never touched
+        QCOMPARE(items.ItemExplanation[5], QStringLiteral("old5"));
+        QCOMPARE(items.ItemStem[0], QStringLiteral("old0"));
+    }
+
+    void operationThenChoiceHoldsTheWholePaper()
+    {
+        TestApp t;
+        setPaper(t, QStringLiteral("第3套"));
+        run<Form19>(t);
+        run<Form24>(t);
+        compareChoiceSlots(t, *findChoicePaper(choicePapers1to20(), "第3套"));
+        for (int slot = 21; slot <= 25; ++slot) {
+            QVERIFY(!t.app->items.ItemStem[slot].isEmpty());
+            QVERIFY(!t.app->items.ItemAnswer[slot].isEmpty());
+        }
+    }
+
+    void aLabelOfTheOtherLoaderOnlyBlanksAndPrepares_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("26") << QStringLiteral("第26套");
+        QTest::newRow("41") << QStringLiteral("第41套");
+        QTest::newRow("trailing blank") << QStringLiteral("第2套 ");
+        QTest::newRow("leading zero") << QStringLiteral("第02套");
+    }
+    void aLabelOfTheOtherLoaderOnlyBlanksAndPrepares()
+    {
+        QFETCH(QString, current);
+        TestApp t;
+        touch(examinee(t) + "/FOREST/OLD.TXT");
+        fillSentinels(t);
+        setPaper(t, current);
+        run<Form19>(t);
+        for (int i = 1; i <= 70; ++i) {
+            QCOMPARE(t.app->items.ItemStem[i], QString());
+            QCOMPARE(t.app->items.ItemAnswer[i], QString());
+            QCOMPARE(t.app->items.ItemOptionA[i], QString());
+            QCOMPARE(t.app->items.ItemOptionB[i], QString());
+        }
+        QVERIFY(QFileInfo::exists(examinee(t) + "/FOREST/OLD.TXT"));
+        QCOMPARE(QDir::currentPath(), QDir(examinee(t)).absolutePath());
+        QVERIFY(t.messages.asked.isEmpty());
+    }
+
+    void examineeFolderIsMadeParentFirstOrLeftAsItIs()
+    {
+        TestApp t;
+        QVERIFY(!QFileInfo::exists(t.driveRoot.path() + "/wexam"));
+        setPaper(t, QStringLiteral("第2套"));
+        run<Form19>(t);
+        QVERIFY(QFileInfo(examinee(t)).isDir());
+        touch(examinee(t) + "/mine.txt");
+        t.forms().unload<Form19>();
+        run<Form19>(t);
+        QVERIFY(QFileInfo::exists(examinee(t) + "/mine.txt"));
+        QCOMPARE(QDir::currentPath(), QDir(examinee(t)).absolutePath());
+    }
+
+    void showingALoadedOperationLoaderChangesNothing()
+    {
+        TestApp t;
+        setPaper(t, QStringLiteral("第1套"));
+        run<Form19>(t);
+        const QString paper1 = t.app->items.ItemStem[21];
+        setPaper(t, QStringLiteral("第2套"));
+        touch(examinee(t) + "/FOREST/NEW.TXT");
+        run<Form19>(t);
+        QCOMPARE(t.app->items.ItemStem[21], paper1);
+        QVERIFY(QFileInfo::exists(examinee(t) + "/FOREST/NEW.TXT"));
+    }
+
+    void aFolderInTheWayIsReportedOnceAndTheRunGoesOn()
+    {
+        TestApp t;
+        QDir().mkpath(examinee(t));
+        touch(examinee(t) + "/forest");  // a file where paper 1 resets a folder
+        setPaper(t, QStringLiteral("第1套"));
+        run<Form19>(t);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QVERIFY(t.messages.asked[0].request.text.contains(QStringLiteral("forest")));
+        QVERIFY(QFileInfo(examinee(t) + "/forest").isFile());  // nothing lost
+        for (int slot = 21; slot <= 25; ++slot)
+            QVERIFY(!t.app->items.ItemStem[slot].isEmpty());
+    }
+
+    void aLinkedFolderIsNotFollowed()
+    {
+        TestApp t;
+        QTemporaryDir outside;
+        touch(outside.path() + "/precious.txt");
+        QDir().mkpath(examinee(t));
+        QVERIFY(QFile::link(outside.path(), examinee(t) + "/FOREST"));
+        setPaper(t, QStringLiteral("第2套"));  // resets forest
+        run<Form19>(t);
+        QVERIFY(QFileInfo::exists(outside.path() + "/precious.txt"));
+        QCOMPARE(t.messages.asked.size(), 1);
+    }
+
+    void anUnwritableDriveIsReportedOnce()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        TestApp t;
+        QFile::setPermissions(t.driveRoot.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        setPaper(t, QStringLiteral("第1套"));
+        run<Form19>(t);
+        QFile::setPermissions(t.driveRoot.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QVERIFY(!t.app->items.ItemStem[21].isEmpty());
+    }
+
+    void anUnpreparableExamineeFolderIsReportedOnce()
+    {
+        TestApp t;
+        touch(t.driveRoot.path() + "/wexam");  // a file where the folder's parent should be
+        setPaper(t, QStringLiteral("第1套"));
+        run<Form19>(t);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QVERIFY(t.messages.asked[0].request.text.contains(QStringLiteral("wexam")));
+        QVERIFY(QFileInfo(t.driveRoot.path() + "/wexam").isFile());
+        QVERIFY(!t.app->items.ItemStem[22].isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLoaders)
+#include "test_loaders.moc"
