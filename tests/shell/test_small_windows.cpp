@@ -1,7 +1,10 @@
 // The shared small windows: review, hint, text prompt and notice.
 #include "fakes.h"
 
-#include "shell/small_windows.h"
+#include "shell/form30_hint.h"
+#include "shell/form31_prompt.h"
+#include "shell/form58_notice.h"
+#include "shell/form9_review.h"
 
 #include <QMenu>
 #include <QtTest>

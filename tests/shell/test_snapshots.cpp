@@ -14,7 +14,10 @@
 #include "shell/form26_syllabus.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form70_welcome.h"
-#include "shell/small_windows.h"
+#include "shell/form30_hint.h"
+#include "shell/form31_prompt.h"
+#include "shell/form58_notice.h"
+#include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
 
 #include <QDir>

@@ -1,0 +1,11 @@
+#pragma once
+// The hint window 提示: one label that the operation drills fill.
+#include "runtime/controls.h"
+#include "runtime/form.h"
+
+class Form30 : public Form {
+    Q_OBJECT
+public:
+    explicit Form30(AppContext &app);
+    vb::Label *Label1;
+};
