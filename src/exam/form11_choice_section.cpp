@@ -7,9 +7,10 @@
 
 Form11::Form11(AppContext &app) : Form(app)
 {
-    design(QStringLiteral("全国计算机等级考试_计算机基础及MS Office应用--姓名：模拟者，准考证号：")
+    design(QStringLiteral("一级计算机基础及MS Office应用_模拟考试系统_姓名：模拟者，准考证号：")
                + QString::fromUtf8(MockTicketNumber),
-           1065, 1350, 10815, 6495);
+           255, 840, 15240, 9570);
+    setBackColor(0x00FFFFFF);
     Text1 = new vb::TextBox(this, QString(), 240, 240, 10335, 3135);
     Text1->setLocked(true);
     popmenu = vb::makeBlockEditPopup(this);

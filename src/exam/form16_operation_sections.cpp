@@ -16,20 +16,19 @@ Form16::Form16(AppContext &app) : Form(app)
 {
     design(QStringLiteral("全国计算机等级考试_计算机基础及MS Office应用--姓名：模拟者，准考证号：")
                + QString::fromUtf8(MockTicketNumber),
-           195, 1005, 15270, 8685);
+           2055, 1350, 11985, 8115);
     popmenu = vb::makeBlockEditPopup(this);
     tabs = new QTabWidget(this);
-    tabs->setGeometry(vb::rect(120, 720, 15030, 7845));
+    tabs->setGeometry(vb::rect(120, 720, 11745, 7275));
     const char *headings[] = {nullptr, "基本操作", "字处理", "电子表格", "演示文稿", "上网"};
     for (int i = 1; i <= 5; ++i) {
-        Text[i] = new vb::TextBox(nullptr, QString(), 0, 0, 15000, 7400);
+        Text[i] = new vb::TextBox(nullptr, QString(), 0, 0, 11700, 6900);
         Text[i]->setLocked(true);
         vb::applyBlockEditMenu(Text[i], popmenu);
         tabs->addTab(Text[i], QString::fromUtf8(headings[i]));
     }
+    new vb::Picture(this, QStringLiteral(":/exam/start_answering.svg"), 120, 120, 1815, 495);
     Image3 = new vb::ClickArea(this, QStringLiteral("开始答题"), 120, 120, 1815, 495);
-    Image3->setStyleSheet(QStringLiteral("background-color: #4a7fc1;"));
-    Image3->setAutoFillBackground(true);
     Image3->onClick = [this] { Image3_Click(); };
 }
 

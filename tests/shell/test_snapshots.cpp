@@ -6,6 +6,7 @@
 #include "exam/form12_login.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
+#include "papers/form19_operation_loader.h"
 #include "quiz/form4_quiz.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -21,6 +22,7 @@
 #include "study/form2_chapter_study.h"
 
 #include <QDir>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -46,6 +48,8 @@ private slots:
         QTest::newRow("Form4") << 11595 << 6795;
         QTest::newRow("Form12") << 15270 << 9285;
         QTest::newRow("Form20") << 13530 << 630;
+        QTest::newRow("Form16") << 11985 << 8115;
+        QTest::newRow("Form11") << 15240 << 9570;
     }
     void windows()
     {
@@ -80,6 +84,20 @@ private slots:
             {"Form4", [&]() -> Form & { return t.forms().show<Form4>(); }},
             {"Form12", [&]() -> Form & { return t.forms().show<Form12>(); }},
             {"Form20", [&]() -> Form & { return t.forms().show<Form20>(); }},
+            {"Form16", [&]() -> Form & {
+                 t.forms().get<Form10>().Combo1->setText(QStringLiteral("第13套"));
+                 t.forms().show<Form19>();
+                 t.forms().hide<Form19>();
+                 Form16 &f = t.forms().show<Form16>();
+                 f.tabs->setCurrentIndex(1);
+                 return f;
+             }},
+            {"Form11", [&]() -> Form & {
+                 t.forms().get<Form10>().Combo1->setText(QStringLiteral("第8套"));
+                 Form16 &sections = t.forms().show<Form16>();
+                 sections.Image3_Click();
+                 return t.forms().get<Form11>();
+             }},
         };
         Form &form = make.at(name)();
         QCOMPARE(form.size(), QSize(vb::px(widthTwips), vb::px(heightTwips)));
