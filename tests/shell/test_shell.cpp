@@ -19,6 +19,7 @@
 #include "shell/form70_welcome.h"
 #include "study/form2_chapter_study.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -101,6 +102,13 @@ private slots:
         QVERIFY(menu.isVisible());
         QVERIFY(syllabus.Text1->locked());
         QCOMPARE(syllabus.Text1->contextMenuPolicy(), Qt::DefaultContextMenu);  // the platform's edit menu
+        const QString text = syllabus.Text1->text();
+        QVERIFY(text.startsWith(QString(28, QLatin1Char(' ')) + QStringLiteral("基本要求\r\n")));
+        QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 67);
+        QCOMPARE(syllabus.Text1->verticalScrollBar()->value(), 0);
+        syllabus.Text1->setFocus();
+        QTest::keyClicks(syllabus.Text1, QStringLiteral("xy"));
+        QCOMPARE(syllabus.Text1->text(), text);
     }
 
     void syllabusStaysWhenTheMenuHandsOver()
@@ -241,6 +249,11 @@ private slots:
         QCOMPARE(chooser.Combo1->count(), 40);
         QCOMPARE(chooser.Combo1->itemText(0), QStringLiteral("第1套"));
         QCOMPARE(chooser.Combo1->itemText(39), QStringLiteral("第40套"));
+        const QStringList intro = chooser.Text1->text().split(QStringLiteral("\r\n"));
+        QCOMPARE(intro.size(), 257);
+        QVERIFY(intro[0].startsWith(QStringLiteral("    全国计算机等级考试")));
+        QCOMPARE(intro[1], QStringLiteral("    一、考试介绍"));
+        QVERIFY(!chooser.Text1->locked());
         Form21 &mode = t.forms().get<Form21>();
         QVERIFY(!mode.isVisible());
         QVERIFY(mode.Option1[0]->value());
