@@ -134,7 +134,7 @@ const ChoicePaper papers[] = {
      }},
     {"第10套",
      {
-         // Options B and D used to read alike; D is now a value that is plainly wrong.
+         // Only B is right: D is a near value that is wrong (3FEH is 1022).
          {"1.与十进制数1023等值的十六进制数为（）。", "(A)3FDH ", "(B)3FFH ", "(C)2FDH ", "(D)3FEH ", "B",
           {"十进制转成十六进制的方法是“除十六取余”。"}},
          {"2.在某种进制下，数123与十六进制数53相等，这种进制是（）。", "(A)八进制", "(B)十进制", "(C)五进制", "(D)六进制", "A",
