@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "bank_checks.h"
 #include "papers/choice_bank.h"
 
 using Lines = QList<QByteArray>;
@@ -21,45 +22,12 @@ const ChoicePaper &paperAt(int paper)
 
 const ChoiceRecord &recordAt(int paper, int question)
 {
-    return paperAt(paper).records.begin()[question - 1];
-}
-
-const char *optionAt(const ChoiceRecord &record, int index)
-{
-    const char *options[] = {record.optionA, record.optionB, record.optionC, record.optionD};
-    return options[index];
-}
-
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-// The option text after "(X)" and, where the record uses it, the one blank.
-QString optionBody(const char *option)
-{
-    QString body = text(option).mid(3);
-    if (body.startsWith(QLatin1Char(' ')))
-        body.remove(0, 1);
-    return body;
+    return recordOf(paperAt(paper), question);
 }
 
 bool hasBlankAfterPrefix(const char *option)
 {
     return std::strlen(option) > 3 && option[3] == ' ';
-}
-
-int keyIndex(const ChoiceRecord &record)
-{
-    return record.key[0] - 'A';
-}
-
-Lines linesOf(const ChoiceRecord &record)
-{
-    Lines lines;
-    for (const char *line : record.explanation)
-        lines << QByteArray(line);
-    return lines;
 }
 
 // A number option such as "1100100", "2D7H", "720" or "4倍" read in the given base.
@@ -84,7 +52,7 @@ bool basedValue(const char *option, qulonglong *value)
     } words[] = {{"十六进制数", 16}, {"二进制数", 2}, {"八进制数", 8}, {"十进制数", 10}};
     const QString body = optionBody(option);
     for (const auto &w : words) {
-        const QString word = text(w.word);
+        const QString word = fromUtf8(w.word);
         if (body.startsWith(word)) {
             bool ok = false;
             *value = body.mid(word.size()).toULongLong(&ok, w.base);
@@ -219,7 +187,7 @@ void TestChoicePapers01To07::labelsInOrder()
     const auto papers = choicePapers01to07();
     QCOMPARE(papers.size(), std::size_t(7));
     for (int n = 1; n <= 7; ++n) {
-        QCOMPARE(QByteArray(papers[std::size_t(n - 1)].label), QStringLiteral("第%1套").arg(n).toUtf8());
+        QCOMPARE(QByteArray(papers[std::size_t(n - 1)].label), paperLabel(n).toUtf8());
         QCOMPARE(papers[std::size_t(n - 1)].records.size(), std::size_t(20));
     }
 }
@@ -381,7 +349,7 @@ void TestChoicePapers01To07::quotedRecords()
     QCOMPARE(QByteArray(record.optionC), optionC);
     QCOMPARE(QByteArray(record.optionD), optionD);
     QCOMPARE(QByteArray(record.key), key);
-    QCOMPARE(linesOf(record), explanation);
+    QCOMPARE(explanationOf(record), explanation);
     QCOMPARE(QByteArray::fromStdString(joinExplanation(record)), explanation.join("\r\n"));
 }
 
@@ -424,7 +392,7 @@ void TestChoicePapers01To07::recordForm()
     // Exactly one answer gap.
     static const QRegularExpression gap(
         QStringLiteral("（[ \u3000]{0,4}）|\\([ \u3000]{0,4}\\)|_{2,}"));
-    QCOMPARE(text(record.stem).count(gap), 1);
+    QCOMPARE(fromUtf8(record.stem).count(gap), 1);
 
     // Options: "(A)" to "(D)", then the text directly or after one blank, the same way in all four.
     const bool blank = hasBlankAfterPrefix(record.optionA);
@@ -446,7 +414,7 @@ void TestChoicePapers01To07::recordForm()
     QVERIFY(QByteArray("ABCD").contains(record.key[0]));
 
     // Explanation: its lines, none empty, joined with CR LF between them only.
-    const Lines lines = linesOf(record);
+    const Lines lines = explanationOf(record);
     QCOMPARE(lines.size(), explanationLines);
     for (const QByteArray &line : lines) {
         QVERIFY(!line.trimmed().isEmpty());
@@ -661,10 +629,10 @@ void TestChoicePapers01To07::addressesUseDocumentationValues()
 
     for (const ChoicePaper &paper : choicePapers01to07()) {
         for (const ChoiceRecord &record : paper.records) {
-            QStringList texts = {text(record.stem), text(record.optionA), text(record.optionB), text(record.optionC),
-                                 text(record.optionD)};
+            QStringList texts = {fromUtf8(record.stem), fromUtf8(record.optionA), fromUtf8(record.optionB),
+                                 fromUtf8(record.optionC), fromUtf8(record.optionD)};
             for (const char *line : record.explanation)
-                texts << text(line);
+                texts << fromUtf8(line);
             for (const QString &t : texts) {
                 for (const auto &m : dotted.globalMatch(t)) {
                     const QString address = m.captured(0);

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "bank_checks.h"
 #include "papers/choice_bank.h"
 
 #include <QRegularExpression>
@@ -9,7 +10,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -23,26 +23,8 @@ const ChoicePaper &paper(const QString &label)
     return *found;
 }
 
-const ChoiceRecord &record(const ChoicePaper &p, int no)
-{
-    return *(p.records.begin() + (no - 1));
-}
-
-std::array<const char *, 4> optionsOf(const ChoiceRecord &r)
-{
-    return {r.optionA, r.optionB, r.optionC, r.optionD};
-}
-
-QByteArrayList explanationLines(const ChoiceRecord &r)
-{
-    QByteArrayList lines;
-    for (const char *line : r.explanation)
-        lines << QByteArray(line);
-    return lines;
-}
-
 // The option text after its "(X)" prefix and the optional blank, without trailing blanks.
-QString optionBody(const char *option)
+QString trimmedOptionBody(const char *option)
 {
     return QString::fromUtf8(option).mid(3).trimmed();
 }
@@ -180,7 +162,7 @@ void TestChoicePapers08to13::quotedRecords()
     QFETCH(QByteArray, key);
     QFETCH(QByteArrayList, explanation);
 
-    const ChoiceRecord &r = record(paper(label), no);
+    const ChoiceRecord &r = recordOf(paper(label), no);
     QCOMPARE(QByteArray(r.stem), stem);
     const auto actual = optionsOf(r);
     for (int i = 0; i < 4; ++i) {
@@ -188,19 +170,19 @@ void TestChoicePapers08to13::quotedRecords()
             QCOMPARE(QByteArray(actual[i]), options[i]);
     }
     QCOMPARE(QByteArray(r.key), key);
-    QCOMPARE(explanationLines(r), explanation);
+    QCOMPARE(explanationOf(r), explanation);
 }
 
 void TestChoicePapers08to13::paper10Question1OptionsDiffer()
 {
-    const ChoiceRecord &r = record(paper("第10套"), 1);
+    const ChoiceRecord &r = recordOf(paper("第10套"), 1);
     QCOMPARE(QByteArray(r.key), QByteArray("B"));
     QVERIFY(QByteArray(r.optionD).startsWith("(D)"));
-    QVERIFY(optionBody(r.optionB) != optionBody(r.optionD));
+    QVERIFY(trimmedOptionBody(r.optionB) != trimmedOptionBody(r.optionD));
     // 1023 is 3FF in base 16: only the key option carries that value.
-    QCOMPARE(optionBody(r.optionB), QString::number(1023, 16).toUpper() + "H");
+    QCOMPARE(trimmedOptionBody(r.optionB), QString::number(1023, 16).toUpper() + "H");
     for (const char *option : {r.optionA, r.optionC, r.optionD})
-        QVERIFY(!optionBody(option).startsWith(QStringLiteral("3FFH")));
+        QVERIFY(!trimmedOptionBody(option).startsWith(QStringLiteral("3FFH")));
 }
 
 void TestChoicePapers08to13::recordForm_data()
@@ -224,8 +206,8 @@ void TestChoicePapers08to13::recordForm()
         QSet<QString> bodies;
         for (const char *option : options) {
             QVERIFY2(option, where);
-            QVERIFY2(!optionBody(option).isEmpty(), where);
-            bodies.insert(optionBody(option));
+            QVERIFY2(!trimmedOptionBody(option).isEmpty(), where);
+            bodies.insert(trimmedOptionBody(option));
         }
         // No two options say the same thing, so only the key option can be right.
         QVERIFY2(bodies.size() == 4, where);
@@ -474,7 +456,7 @@ void TestChoicePapers08to13::sameQuestions()
     QFETCH(QByteArray, key);
 
     static const QRegularExpression gapBlanks(QStringLiteral("（[ \\x{3000}]*）"));
-    const ChoiceRecord &r = record(paper("第12套"), no);
+    const ChoiceRecord &r = recordOf(paper("第12套"), no);
     QString actualStem = QString::fromUtf8(r.stem).mid(QString::number(no).size() + 1);
     actualStem.replace(gapBlanks, QStringLiteral("（）"));
     if (actualStem.endsWith(QChar(0x3002)))
@@ -482,9 +464,7 @@ void TestChoicePapers08to13::sameQuestions()
     QCOMPARE(actualStem, stem);
     QStringList actualOptions;
     for (const char *option : optionsOf(r)) {
-        QString body = QString::fromUtf8(option).mid(3);
-        if (body.startsWith(' '))
-            body = body.mid(1);
+        QString body = optionBody(option);
         if (body.endsWith(QChar(0x3002)))
             body.chop(1);
         actualOptions << body;
@@ -529,14 +509,13 @@ void TestChoicePapers08to13::computedAnswers()
     QFETCH(int, no);
     QFETCH(QString, value);
 
-    const ChoiceRecord &r = record(paper(label), no);
+    const ChoiceRecord &r = recordOf(paper(label), no);
     const auto options = optionsOf(r);
-    const int keyIndex = r.key[0] - 'A';
     for (int i = 0; i < 4; ++i) {
-        if (i == keyIndex)
-            QCOMPARE(optionBody(options[i]), value);
+        if (i == keyIndex(r))
+            QCOMPARE(trimmedOptionBody(options[i]), value);
         else
-            QVERIFY2(optionBody(options[i]) != value, options[i]);
+            QVERIFY2(trimmedOptionBody(options[i]) != value, options[i]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "bank_checks.h"
 #include "papers/choice_bank.h"
 
 #include <QRegularExpression>
@@ -9,28 +10,12 @@ namespace {
 const QString kIdeographicSpace = QStringLiteral("\u3000");
 const QChar kLetters[4] = {u'A', u'B', u'C', u'D'};
 
-QString text(const char *utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
 const ChoicePaper *paperAt(int index)
 {
     const std::span<const ChoicePaper> papers = choicePapers14to20();
     if (index < 0 || index >= int(papers.size()))
         return nullptr;
     return &papers[std::size_t(index)];
-}
-
-const ChoiceRecord &recordOf(const ChoicePaper &paper, int number)
-{
-    return paper.records.begin()[number - 1];
-}
-
-const char *optionOf(const ChoiceRecord &record, int index)
-{
-    const char *options[4] = {record.optionA, record.optionB, record.optionC, record.optionD};
-    return options[index];
 }
 
 // The answer gap: full-width brackets holding nothing but up to four blanks.
@@ -40,20 +25,11 @@ const QRegularExpression &gapPattern()
     return pattern;
 }
 
-// The option text without its "(X)" prefix and the optional blank after it.
-QString optionBody(const char *option)
-{
-    QString body = text(option).mid(3);
-    if (body.startsWith(u' '))
-        body.remove(0, 1);
-    return body;
-}
-
 // The stem without its number, with the gap emptied and no closing full stop:
 // the parts in which two papers may write the same question differently.
 QString comparableStem(const char *stem)
 {
-    QString body = text(stem);
+    QString body = fromUtf8(stem);
     body.remove(0, body.indexOf(u'.') + 1);
     body.replace(gapPattern(), QStringLiteral("（）"));
     if (body.endsWith(u'。'))
@@ -65,7 +41,7 @@ int paperIndexOf(const QString &label)
 {
     const std::span<const ChoicePaper> papers = choicePapers14to20();
     for (std::size_t i = 0; i < papers.size(); ++i) {
-        if (text(papers[i].label) == label)
+        if (fromUtf8(papers[i].label) == label)
             return int(i);
     }
     return -1;
@@ -97,7 +73,7 @@ void ChoicePapers14to20Test::labelsInOrder()
     const std::span<const ChoicePaper> papers = choicePapers14to20();
     QCOMPARE(int(papers.size()), 7);
     for (int i = 0; i < 7; ++i) {
-        QCOMPARE(text(papers[std::size_t(i)].label), QStringLiteral("第%1套").arg(14 + i));
+        QCOMPARE(fromUtf8(papers[std::size_t(i)].label), paperLabel(14 + i));
         QCOMPARE(int(papers[std::size_t(i)].records.size()), 20);
     }
 }
@@ -163,7 +139,7 @@ void ChoicePapers14to20Test::keys()
 
     QString stored;
     for (int n = 1; n <= 20; ++n) {
-        const QString key = text(recordOf(*paper, n).key);
+        const QString key = fromUtf8(recordOf(*paper, n).key);
         QVERIFY2(key.size() == 1, qPrintable(QStringLiteral("question %1 key \"%2\"").arg(n).arg(key)));
         stored += key;
     }
@@ -208,7 +184,7 @@ void ChoicePapers14to20Test::recordForm()
 
         // Stem: own number, a point, then the question straight away.
         QVERIFY2(record.stem, where8);
-        const QString stem = text(record.stem);
+        const QString stem = fromUtf8(record.stem);
         const QString prefix = QString::number(n) + u'.';
         QVERIFY2(stem.startsWith(prefix), qPrintable(where + QStringLiteral(": ") + stem));
         QVERIFY2(stem.size() > prefix.size(), where8);
@@ -229,8 +205,8 @@ void ChoicePapers14to20Test::recordForm()
         const bool withBlank = blankAfterPrefix.contains(n);
         QStringList bodies;
         for (int i = 0; i < 4; ++i) {
-            QVERIFY2(optionOf(record, i), where8);
-            const QString option = text(optionOf(record, i));
+            QVERIFY2(optionAt(record, i), where8);
+            const QString option = fromUtf8(optionAt(record, i));
             const QString head = QStringLiteral("(%1)").arg(kLetters[i]);
             const QString optionWhere = where + QStringLiteral(" option ") + option;
             QVERIFY2(option.startsWith(head), qPrintable(optionWhere));
@@ -241,14 +217,14 @@ void ChoicePapers14to20Test::recordForm()
                 QVERIFY2(!rest.isEmpty() && !rest.at(0).isSpace(), qPrintable(optionWhere));
             }
             QVERIFY2(!option.back().isSpace(), qPrintable(optionWhere));
-            bodies.append(optionBody(optionOf(record, i)));
+            bodies.append(optionBody(optionAt(record, i)));
         }
         bodies.removeDuplicates();
         QVERIFY2(bodies.size() == 4, qPrintable(where + QStringLiteral(": two options read alike")));
 
         // Key: one capital letter and nothing else.
         QVERIFY2(record.key, where8);
-        const QString key = text(record.key);
+        const QString key = fromUtf8(record.key);
         QVERIFY2(key == QStringLiteral("A") || key == QStringLiteral("B") || key == QStringLiteral("C")
                      || key == QStringLiteral("D"),
                  qPrintable(where + QStringLiteral(" key \"") + key + u'"'));
@@ -257,7 +233,7 @@ void ChoicePapers14to20Test::recordForm()
         QVERIFY2(record.explanation.size() == 1, where8);
         const char *line8 = *record.explanation.begin();
         QVERIFY2(line8, where8);
-        const QString line = text(line8);
+        const QString line = fromUtf8(line8);
         QVERIFY2(line.size() >= 15 && line.size() <= 320,
                  qPrintable(where + QStringLiteral(": explanation of %1 characters").arg(line.size())));
         QVERIFY2(!line.contains(u'\r') && !line.contains(u'\n'), where8);
@@ -322,7 +298,7 @@ void ChoicePapers14to20Test::sameQuestion()
 
     QCOMPARE(comparableStem(second.stem), comparableStem(first.stem));
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(optionBody(optionOf(second, i)), optionBody(optionOf(first, i)));
+        QCOMPARE(optionBody(optionAt(second, i)), optionBody(optionAt(first, i)));
     QCOMPARE(QByteArray(second.key), QByteArray(first.key));
     // Each paper keeps an explanation of its own.
     QVERIFY(!joinExplanation(first).empty());
@@ -340,7 +316,7 @@ void ChoicePapers14to20Test::stemEndingsFitTheTenPaperTotals()
     int words = 0;
     for (const ChoicePaper &paper : choicePapers14to20()) {
         for (const ChoiceRecord &record : paper.records) {
-            const QString stem = text(record.stem);
+            const QString stem = fromUtf8(record.stem);
             const QChar last = stem.back();
             if (last == u'。')
                 ++fullStops;

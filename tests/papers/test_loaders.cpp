@@ -84,18 +84,6 @@ void compareChoiceSlots(TestApp &t, const ChoicePaper &paper)
     QCOMPARE(no, 21);
 }
 
-// The stem after its number and point, for comparing repeated questions.
-QString stemBody(const char *stem)
-{
-    const QString s = QString::fromUtf8(stem);
-    return s.mid(s.indexOf(QLatin1Char('.')) + 1).trimmed().remove(QChar(0x3000)).remove(QLatin1Char(' '));
-}
-
-QString optionBody(const char *option)
-{
-    return QString::fromUtf8(option).mid(3).trimmed();
-}
-
 } // namespace
 
 class TestLoaders : public QObject {
@@ -175,35 +163,6 @@ private slots:
         QVERIFY(t.forms().isLoaded<Form10>());
         QVERIFY(!t.forms().get<Form10>().isVisible());
         compareChoiceSlots(t, *findChoicePaper(choicePapers1to20(), "第1套"));
-    }
-
-    void repeatedQuestionsReadAlikeAcrossPapers_data()
-    {
-        QTest::addColumn<QString>("paperA");
-        QTest::addColumn<int>("questionA");
-        QTest::addColumn<QString>("paperB");
-        QTest::addColumn<int>("questionB");
-        QTest::newRow("12/5 = 7/3") << "第12套" << 5 << "第7套" << 3;
-        QTest::newRow("12/20 = 2/20") << "第12套" << 20 << "第2套" << 20;
-        QTest::newRow("14/17 = 19/14") << "第14套" << 17 << "第19套" << 14;
-        QTest::newRow("16/9 = 18/10") << "第16套" << 9 << "第18套" << 10;
-        QTest::newRow("18/3 = 19/15") << "第18套" << 3 << "第19套" << 15;
-    }
-    void repeatedQuestionsReadAlikeAcrossPapers()
-    {
-        QFETCH(QString, paperA);
-        QFETCH(int, questionA);
-        QFETCH(QString, paperB);
-        QFETCH(int, questionB);
-        const ChoiceRecord &a = *(findChoicePaper(choicePapers1to20(), paperA.toStdString())->records.begin() + questionA - 1);
-        const ChoiceRecord &b = *(findChoicePaper(choicePapers1to20(), paperB.toStdString())->records.begin() + questionB - 1);
-        auto body = [](QString s) { return s.remove(QChar(0x3002)); };
-        QCOMPARE(body(stemBody(a.stem)), body(stemBody(b.stem)));
-        QCOMPARE(body(optionBody(a.optionA)), body(optionBody(b.optionA)));
-        QCOMPARE(body(optionBody(a.optionB)), body(optionBody(b.optionB)));
-        QCOMPARE(body(optionBody(a.optionC)), body(optionBody(b.optionC)));
-        QCOMPARE(body(optionBody(a.optionD)), body(optionBody(b.optionD)));
-        QCOMPARE(QString::fromUtf8(a.key), QString::fromUtf8(b.key));
     }
 
     // --- operation loader

@@ -6,84 +6,16 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include "bank_checks.h"
 #include "papers/operation_bank.h"
 
 namespace {
 
 enum Slot { Basic = 0, Word = 1, Sheet = 2, Show = 3, Net = 4 };
 
-const QChar ideographicBlank(0x3000);
-
-QString labelOf(int paper)
-{
-    return QStringLiteral("第%1套").arg(paper);
-}
-
 const OperationPaper *paperOf(int paper)
 {
-    return findOperationPaper(operationPapers01to06(), labelOf(paper).toStdString());
-}
-
-QString utf8(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString lineText(const BufferLine &line)
-{
-    return QString::fromStdString(joinBufferLine(line));
-}
-
-QStringList textsOf(const BufferLine &line)
-{
-    QStringList texts;
-    for (const char *text : line.texts)
-        texts << utf8(text);
-    return texts;
-}
-
-std::initializer_list<BufferLine> linesOf(const OperationSectionData &section, bool answer)
-{
-    return answer ? section.answerLines : section.taskLines;
-}
-
-QList<int> indexesOf(std::initializer_list<BufferLine> lines)
-{
-    QList<int> indexes;
-    for (const BufferLine &line : lines)
-        indexes << line.index;
-    return indexes;
-}
-
-const BufferLine *lineAt(std::initializer_list<BufferLine> lines, int index)
-{
-    for (const BufferLine &line : lines) {
-        if (line.index == index)
-            return &line;
-    }
-    return nullptr;
-}
-
-// What the loader puts together: CR LF before every line of the join range.
-QString finishedText(std::initializer_list<BufferLine> lines, int from, int to)
-{
-    QMap<int, QString> staged;
-    for (const BufferLine &line : lines)
-        staged.insert(line.index, lineText(line));
-    QString text;
-    for (int i = from; i <= to; ++i)
-        text += QStringLiteral("\r\n") + staged.value(i);
-    return text;
-}
-
-QString finishedTask(const OperationSectionData &section)
-{
-    return finishedText(section.taskLines, section.taskFrom, section.taskTo);
-}
-
-QString finishedAnswer(const OperationSectionData &section)
-{
-    return finishedText(section.answerLines, section.answerFrom, section.answerTo);
+    return findOperationPaper(operationPapers01to06(), paperLabel(paper).toStdString());
 }
 
 // "0-3" or "1,4" or "1-2,5" -> the listed indexes in order.
@@ -111,19 +43,7 @@ QMap<int, int> parseCounts(const QString &list)
     return counts;
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == ideographicBlank;
-}
-
-int leadingBlanks(const QString &text)
-{
-    int n = 0;
-    while (n < text.size() && isBlank(text.at(n)))
-        ++n;
-    return n;
-}
-
+// Blanks (ASCII or ideographic) at the end of the text.
 int trailingBlanks(const QString &text)
 {
     int n = 0;
@@ -132,29 +52,11 @@ int trailingBlanks(const QString &text)
     return n;
 }
 
-QString withoutLeadingBlanks(const QString &text)
-{
-    return text.mid(leadingBlanks(text));
-}
-
 // A continuation: indented, and carrying neither an item number "（k）" nor a document number "k、".
 bool isContinuation(const QString &text)
 {
     static const QRegularExpression numbered(QStringLiteral("^(（\\d+）|\\d+、|\\d+\\.)"));
     return leadingBlanks(text) > 0 && !numbered.match(withoutLeadingBlanks(text)).hasMatch();
-}
-
-QString verbName(FolderVerb verb)
-{
-    switch (verb) {
-    case FolderVerb::Reset:
-        return QStringLiteral("reset");
-    case FolderVerb::Delete:
-        return QStringLiteral("delete");
-    case FolderVerb::Create:
-        return QStringLiteral("create");
-    }
-    return QStringLiteral("?");
 }
 
 QString opening(int paper)
@@ -201,7 +103,7 @@ void TestOperationPapers01to06::labelsInOrder()
     const std::span<const OperationPaper> papers = operationPapers01to06();
     QCOMPARE(papers.size(), std::size_t(6));
     for (std::size_t i = 0; i < papers.size(); ++i) {
-        QCOMPARE(utf8(papers[i].label), labelOf(int(i) + 1));
+        QCOMPARE(fromUtf8(papers[i].label), paperLabel(int(i) + 1));
         QCOMPARE(paperOf(int(i) + 1), &papers[i]);
     }
     QVERIFY(!findOperationPaper(papers, "第7套"));
@@ -233,7 +135,7 @@ void TestOperationPapers01to06::folderSteps()
     QVERIFY(p);
     QStringList actual;
     for (const FolderStep &step : p->folders)
-        actual << verbName(step.verb) + u' ' + utf8(step.path);
+        actual << verbName(step.verb) + u' ' + fromUtf8(step.path);
     QCOMPARE(actual, steps);
 }
 
@@ -242,8 +144,8 @@ void TestOperationPapers01to06::folderStepsAreWellFormed()
     for (const OperationPaper &paper : operationPapers01to06()) {
         QStringList made;
         for (const FolderStep &step : paper.folders) {
-            const QString path = utf8(step.path);
-            const QString where = utf8(paper.label) + u' ' + path;
+            const QString path = fromUtf8(step.path);
+            const QString where = fromUtf8(paper.label) + u' ' + path;
             QVERIFY2(!path.isEmpty() && !path.contains(u'/') && !path.startsWith(u'\\')
                          && !path.endsWith(u'\\') && !path.contains(QStringLiteral("\\\\")),
                      qPrintable(where));
@@ -323,10 +225,10 @@ void TestOperationPapers01to06::sectionLayout_data()
     };
     static const char *const slotNames[] = {"基本操作", "字处理", "电子表格", "演示文稿", "上网"};
     for (const Row &row : rows) {
-        const QString name = labelOf(row.paper) + u'/' + utf8(slotNames[row.slot]);
-        QTest::newRow(qPrintable(name)) << row.paper << row.slot << utf8(row.task) << row.taskFrom << row.taskTo
-                                        << utf8(row.answer) << row.answerFrom << row.answerTo
-                                        << utf8(row.taskTexts) << utf8(row.answerTexts);
+        const QString name = paperLabel(row.paper) + u'/' + fromUtf8(slotNames[row.slot]);
+        QTest::newRow(qPrintable(name)) << row.paper << row.slot << fromUtf8(row.task) << row.taskFrom << row.taskTo
+                                        << fromUtf8(row.answer) << row.answerFrom << row.answerTo
+                                        << fromUtf8(row.taskTexts) << fromUtf8(row.answerTexts);
     }
 }
 
@@ -368,16 +270,11 @@ void TestOperationPapers01to06::joinsCoverExactlyTheStagedLines()
     for (const OperationPaper &paper : operationPapers01to06()) {
         for (int slot = Basic; slot <= Net; ++slot) {
             const OperationSectionData &section = paper.sections[slot];
-            const QString where = utf8(paper.label) + QStringLiteral(" slot %1").arg(21 + slot);
+            const QString where = fromUtf8(paper.label) + QStringLiteral(" slot %1").arg(21 + slot);
 
-            QList<int> taskRange;
-            for (int i = section.taskFrom; i <= section.taskTo; ++i)
-                taskRange << i;
-            QVERIFY2(indexesOf(section.taskLines) == taskRange, qPrintable(where));
-            QList<int> answerRange;
-            for (int i = section.answerFrom; i <= section.answerTo; ++i)
-                answerRange << i;
-            QVERIFY2(indexesOf(section.answerLines) == answerRange, qPrintable(where));
+            QVERIFY2(indexesOf(section.taskLines) == indexRange(section.taskFrom, section.taskTo), qPrintable(where));
+            QVERIFY2(indexesOf(section.answerLines) == indexRange(section.answerFrom, section.answerTo),
+                     qPrintable(where));
 
             // index 0 is used only by the presentation opening and the basic answer header
             QCOMPARE(section.taskFrom, slot == Show ? 0 : 1);
@@ -393,8 +290,8 @@ void TestOperationPapers01to06::textsHoldNoLineBreaks()
     for (const OperationPaper &paper : operationPapers01to06()) {
         for (int slot = Basic; slot <= Net; ++slot) {
             for (bool answer : {false, true}) {
-                for (const BufferLine &line : linesOf(paper.sections[slot], answer)) {
-                    const QString where = utf8(paper.label) + QStringLiteral(" slot %1 %2 line %3")
+                for (const BufferLine &line : bufferLines(paper.sections[slot], answer)) {
+                    const QString where = fromUtf8(paper.label) + QStringLiteral(" slot %1 %2 line %3")
                                                                   .arg(21 + slot)
                                                                   .arg(answer ? "answer" : "task")
                                                                   .arg(line.index);
@@ -403,7 +300,7 @@ void TestOperationPapers01to06::textsHoldNoLineBreaks()
                         QVERIFY2(!text.contains(u'\r') && !text.contains(u'\n'), qPrintable(where));
                         // the only empty lines are the closing lines of two presentation tasks
                         const bool emptyAllowed = !answer && slot == Show && line.index == 3
-                                                  && (utf8(paper.label) == labelOf(4) || utf8(paper.label) == labelOf(6));
+                                                  && (fromUtf8(paper.label) == paperLabel(4) || fromUtf8(paper.label) == paperLabel(6));
                         QVERIFY2(text.isEmpty() == emptyAllowed, qPrintable(where));
                     }
                 }
@@ -475,7 +372,7 @@ void TestOperationPapers01to06::quotedLines()
 
     const OperationPaper *p = paperOf(paper);
     QVERIFY(p);
-    const BufferLine *line = lineAt(linesOf(p->sections[slot], answer), index);
+    const BufferLine *line = lineAt(bufferLines(p->sections[slot], answer), index);
     QVERIFY(line);
     const QByteArray actual = QByteArray::fromStdString(joinBufferLine(*line));
     if (wholeLine)
@@ -491,14 +388,14 @@ void TestOperationPapers01to06::trailingBlanksOnlyWhereStated()
         QVERIFY(p);
         for (int slot = Basic; slot <= Net; ++slot) {
             for (bool answer : {false, true}) {
-                for (const BufferLine &line : linesOf(p->sections[slot], answer)) {
+                for (const BufferLine &line : bufferLines(p->sections[slot], answer)) {
                     int expected = 0;
                     if (answer && slot == Basic && line.index == 0)
                         expected = 1;  // the answer header
                     if (!answer && slot == Sheet && line.index == 1 && paper >= 5)
                         expected = 7;  // spreadsheet item (1) from paper 5 on
                     for (const QString &text : textsOf(line)) {
-                        const QString where = labelOf(paper) + QStringLiteral(" slot %1 %2 line %3: ")
+                        const QString where = paperLabel(paper) + QStringLiteral(" slot %1 %2 line %3: ")
                                                                    .arg(21 + slot)
                                                                    .arg(answer ? "answer" : "task")
                                                                    .arg(line.index)
@@ -563,8 +460,8 @@ void TestOperationPapers01to06::basicSection()
 
     // every folder that the paper prepares is one its tasks work in or make
     for (const FolderStep &step : p->folders) {
-        for (const QString &level : utf8(step.path).split(u'\\'))
-            QVERIFY2(allTasks.contains(level.toUpper()), qPrintable(utf8(step.path)));
+        for (const QString &level : fromUtf8(step.path).split(u'\\'))
+            QVERIFY2(allTasks.contains(level.toUpper()), qPrintable(fromUtf8(step.path)));
     }
 }
 
@@ -741,7 +638,7 @@ void TestOperationPapers01to06::showSection()
         QVERIFY(line);
         QVERIFY2(lineText(*line).startsWith(QStringLiteral("（%1）").arg(k)), qPrintable(lineText(*line)));
     }
-    const QString task = finishedTask(section);
+    const QString task = taskText(section);
     QCOMPARE(task.endsWith(QStringLiteral("\r\n")), emptyLastLine);
     if (emptyLastLine) {
         QCOMPARE(section.taskTo, items + 1);
@@ -869,7 +766,7 @@ void TestOperationPapers01to06::finishedTexts()
     const OperationPaper *p = paperOf(paper);
     QVERIFY(p);
     const OperationSectionData &section = p->sections[slot];
-    const QString text = answer ? finishedAnswer(section) : finishedTask(section);
+    const QString text = answer ? answerText(section) : taskText(section);
     QVERIFY(text.startsWith(QStringLiteral("\r\n")));
     QCOMPARE(int(text.count(QStringLiteral("\r\n"))), lineBreaks);
     QCOMPARE(text.endsWith(QStringLiteral("\r\n")), endsWithLineBreak);
@@ -890,13 +787,13 @@ void TestOperationPapers01to06::materialFolderIsThePapersOwn()
         const OperationPaper *p = paperOf(paper);
         QVERIFY(p);
         for (int slot = Basic; slot <= Net; ++slot) {
-            const QString texts = finishedTask(p->sections[slot]) + finishedAnswer(p->sections[slot]);
+            const QString texts = taskText(p->sections[slot]) + answerText(p->sections[slot]);
             for (auto it = material.globalMatch(texts); it.hasNext();)
                 QCOMPARE(it.next().captured(1).toInt(), paper);
         }
         // the documents' sections name the folder in their opening lines
         for (int slot : {Word, Sheet, Show})
-            QVERIFY(finishedTask(p->sections[slot]).contains(QStringLiteral("（素材/第%1套）").arg(paper)));
+            QVERIFY(taskText(p->sections[slot]).contains(QStringLiteral("（素材/第%1套）").arg(paper)));
     }
 }
 
@@ -908,7 +805,7 @@ void TestOperationPapers01to06::addressesAreReserved()
     for (const OperationPaper &paper : operationPapers01to06()) {
         int found = 0;
         for (int slot = Basic; slot <= Net; ++slot) {
-            const QString texts = finishedTask(paper.sections[slot]) + finishedAnswer(paper.sections[slot]);
+            const QString texts = taskText(paper.sections[slot]) + answerText(paper.sections[slot]);
             for (const QRegularExpression *pattern : {&web, &mail}) {
                 for (auto it = pattern->globalMatch(texts); it.hasNext();) {
                     const QString host = it.next().captured(1);

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <map>
 
+#include "bank_checks.h"
 #include "papers/operation_bank.h"
 
 namespace {
@@ -24,16 +24,6 @@ const OperationPaper *paperNamed(const QString &label)
     return findOperationPaper(bank(), label.toStdString());
 }
 
-QString str(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString str(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 // The paper number inside a label such as "第14套".
 QString numberOf(const QString &label)
 {
@@ -42,7 +32,7 @@ QString numberOf(const QString &label)
 
 std::initializer_list<BufferLine> linesOf(const OperationSectionData &section, int buffer)
 {
-    return buffer == TaskBuffer ? section.taskLines : section.answerLines;
+    return bufferLines(section, buffer != TaskBuffer);
 }
 
 int fromOf(const OperationSectionData &section, int buffer)
@@ -55,12 +45,11 @@ int toOf(const OperationSectionData &section, int buffer)
     return buffer == TaskBuffer ? section.taskTo : section.answerTo;
 }
 
-QList<int> indexesOf(std::initializer_list<BufferLine> lines)
+// "第14套 字处理 task": where a message points.
+QString placeOf(const OperationPaper &paper, int slot, int buffer)
 {
-    QList<int> indexes;
-    for (const BufferLine &line : lines)
-        indexes.append(line.index);
-    return indexes;
+    return fromUtf8(paper.label) + u' ' + fromUtf8(sectionNames[slot])
+        + (buffer == TaskBuffer ? QStringLiteral(" task") : QStringLiteral(" answer"));
 }
 
 QList<int> textCountsOf(std::initializer_list<BufferLine> lines)
@@ -71,46 +60,14 @@ QList<int> textCountsOf(std::initializer_list<BufferLine> lines)
     return counts;
 }
 
-QList<int> span(int from, int to)
-{
-    QList<int> values;
-    for (int i = from; i <= to; ++i)
-        values.append(i);
-    return values;
-}
-
-// The whole buffer line (its texts joined by CR LF), or a null string when
-// the section stages nothing at that index.
-QString lineAt(const OperationSectionData &section, int buffer, int index)
-{
-    for (const BufferLine &line : linesOf(section, buffer)) {
-        if (line.index == index)
-            return str(joinBufferLine(line));
-    }
-    return QString();
-}
-
 // The first text of a buffer line (the numbered part of a multi-text line).
 QString firstTextAt(const OperationSectionData &section, int buffer, int index)
 {
     for (const BufferLine &line : linesOf(section, buffer)) {
         if (line.index == index && line.texts.size() > 0)
-            return str(*line.texts.begin());
+            return fromUtf8(*line.texts.begin());
     }
     return QString();
-}
-
-// Builds a section text the way the loader does: stage every line at its
-// index, then append CR LF and line i for i = from .. to.
-QString sectionText(const OperationSectionData &section, int buffer)
-{
-    std::map<int, std::string> staged;
-    for (const BufferLine &line : linesOf(section, buffer))
-        staged[line.index] = joinBufferLine(line);
-    std::string text;
-    for (int i = fromOf(section, buffer); i <= toOf(section, buffer); ++i)
-        text += "\r\n" + staged[i];
-    return str(text);
 }
 
 QStringList allTextsOf(const OperationPaper &paper)
@@ -118,10 +75,8 @@ QStringList allTextsOf(const OperationPaper &paper)
     QStringList texts;
     for (const OperationSectionData &section : paper.sections) {
         for (int buffer : {TaskBuffer, AnswerBuffer}) {
-            for (const BufferLine &line : linesOf(section, buffer)) {
-                for (const char *text : line.texts)
-                    texts.append(str(text));
-            }
+            for (const BufferLine &line : linesOf(section, buffer))
+                texts.append(textsOf(line));
         }
     }
     return texts;
@@ -153,26 +108,13 @@ int displayWidth(const QString &row)
     return width;
 }
 
+// ASCII blanks at the end of the text.
 int trailingBlanks(const QString &text)
 {
     int count = 0;
     for (qsizetype i = text.size() - 1; i >= 0 && text.at(i) == u' '; --i)
         ++count;
     return count;
-}
-
-// Leading run of ASCII blanks or ideographic spaces.
-qsizetype indentOf(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && (text.at(i) == u' ' || text.at(i) == QChar(0x3000)))
-        ++i;
-    return i;
-}
-
-QString paren(int n)
-{
-    return QStringLiteral("（%1）").arg(n);
 }
 
 const QString examineeWord = QStringLiteral("考生文件夹");
@@ -217,7 +159,7 @@ void TestOperationPapers14to19::labelsInOrder()
     const QStringList expected = {"第14套", "第15套", "第16套", "第17套", "第18套", "第19套"};
     QStringList labels;
     for (const OperationPaper &paper : bank())
-        labels.append(str(paper.label));
+        labels.append(fromUtf8(paper.label));
     QCOMPARE(labels, expected);
 }
 
@@ -279,14 +221,8 @@ void TestOperationPapers14to19::folderOperations()
     QStringList actual;
     QStringList madeSoFar;
     for (const FolderStep &step : paper->folders) {
-        const QString path = str(step.path);
-        QString verb;
-        switch (step.verb) {
-        case FolderVerb::Reset: verb = "reset"; break;
-        case FolderVerb::Delete: verb = "delete"; break;
-        case FolderVerb::Create: verb = "create"; break;
-        }
-        actual.append(verb + u' ' + path);
+        const QString path = fromUtf8(step.path);
+        actual.append(verbName(step.verb) + u' ' + path);
 
         QVERIFY2(!path.isEmpty() && !path.startsWith(u'\\') && !path.endsWith(u'\\') && !path.contains("\\\\")
                      && !path.contains(u'/'),
@@ -318,9 +254,9 @@ void TestOperationPapers14to19::sectionLayout_data()
                         QList<int> answerTextCounts = {}) {
         if (answerTextCounts.isEmpty())
             answerTextCounts = QList<int>(answerTo - answerFrom + 1, 1);
-        QTest::newRow(qPrintable(label + u' ' + str(sectionNames[slot])))
-            << label << slot << span(taskFrom, taskTo) << taskFrom << taskTo << span(answerFrom, answerTo) << answerFrom
-            << answerTo << answerTextCounts;
+        QTest::newRow(qPrintable(label + u' ' + fromUtf8(sectionNames[slot])))
+            << label << slot << indexRange(taskFrom, taskTo) << taskFrom << taskTo << indexRange(answerFrom, answerTo)
+            << answerFrom << answerTo << answerTextCounts;
     };
 
     // Basic operation: five tasks; header and five answers.
@@ -390,12 +326,11 @@ void TestOperationPapers14to19::joinsCoverStagedLines()
         for (int slot = 0; slot < 5; ++slot) {
             const OperationSectionData &section = paper.sections[slot];
             for (int buffer : {TaskBuffer, AnswerBuffer}) {
-                const QString where = str(paper.label) + u' ' + str(sectionNames[slot])
-                    + (buffer == TaskBuffer ? QStringLiteral(" task") : QStringLiteral(" answer"));
+                const QString where = placeOf(paper, slot, buffer);
                 const QList<int> indexes = indexesOf(linesOf(section, buffer));
                 QVERIFY2(!indexes.isEmpty(), qPrintable(where));
                 // Staged in ascending order, each once, and the join takes exactly them.
-                QVERIFY2(indexes == span(fromOf(section, buffer), toOf(section, buffer)), qPrintable(where));
+                QVERIFY2(indexes == indexRange(fromOf(section, buffer), toOf(section, buffer)), qPrintable(where));
                 QVERIFY2(indexes.first() >= 0, qPrintable(where));
                 QVERIFY2(indexes.last() <= (buffer == TaskBuffer ? 21 : 19), qPrintable(where));
                 // Index 0 holds only the presentation opening line and the basic answer header.
@@ -415,23 +350,22 @@ void TestOperationPapers14to19::sectionTextsFollowTheJoinRule()
         for (int slot = 0; slot < 5; ++slot) {
             const OperationSectionData &section = paper.sections[slot];
             for (int buffer : {TaskBuffer, AnswerBuffer}) {
-                const QString where = str(paper.label) + u' ' + str(sectionNames[slot])
-                    + (buffer == TaskBuffer ? QStringLiteral(" task") : QStringLiteral(" answer"));
+                const QString where = placeOf(paper, slot, buffer);
                 // Texts never carry line breaks of their own: several lines are several texts.
                 for (const BufferLine &line : linesOf(section, buffer)) {
                     for (const char *text : line.texts) {
-                        const QString t = str(text);
+                        const QString t = fromUtf8(text);
                         QVERIFY2(!t.contains(u'\r') && !t.contains(u'\n'), qPrintable(where + QStringLiteral(": ") + t));
                     }
                 }
-                const QString text = sectionText(section, buffer);
+                const QString text = sectionText(section, buffer != TaskBuffer);
                 QVERIFY2(text.startsWith("\r\n"), qPrintable(where));
                 // No line of these papers is empty, so no text ends with a line break.
                 QVERIFY2(!text.endsWith("\r\n"), qPrintable(where));
 
                 QString expected;
                 for (const BufferLine &line : linesOf(section, buffer))
-                    expected += "\r\n" + str(joinBufferLine(line));
+                    expected += "\r\n" + lineText(line);
                 QCOMPARE(text, expected);
             }
         }
@@ -468,7 +402,7 @@ void TestOperationPapers14to19::visibleLineCounts()
 
     const OperationPaper *paper = paperNamed(label);
     QVERIFY(paper);
-    const QString text = sectionText(paper->sections[slot], buffer);
+    const QString text = sectionText(paper->sections[slot], buffer != TaskBuffer);
     QVERIFY(text.startsWith("\r\n"));
     QCOMPARE(text.mid(2).split("\r\n").size(), lines);
 }
@@ -482,7 +416,7 @@ void TestOperationPapers14to19::quotedLines_data()
     QTest::addColumn<QString>("expected");
 
     const auto row = [](const char *name, const QString &label, int slot, int buffer, int index, const QString &expected) {
-        QTest::newRow(qPrintable(label + u' ' + str(name))) << label << slot << buffer << index << expected;
+        QTest::newRow(qPrintable(label + u' ' + fromUtf8(name))) << label << slot << buffer << index << expected;
     };
 
     for (int n = 14; n <= 19; ++n) {
@@ -541,7 +475,7 @@ void TestOperationPapers14to19::quotedLines()
 
     const OperationPaper *paper = paperNamed(label);
     QVERIFY(paper);
-    const QString actual = lineAt(paper->sections[slot], buffer, index);
+    const QString actual = textAt(linesOf(paper->sections[slot], buffer), index);
     QVERIFY2(!actual.isNull(), "line not staged");
     // Byte for byte, not merely equal after normalisation.
     QCOMPARE(actual.toUtf8(), expected.toUtf8());
@@ -571,7 +505,7 @@ void TestOperationPapers14to19::basicOperationForm()
 
     QString allTasks;
     for (int i = 1; i <= 5; ++i) {
-        const QString task = lineAt(section, TaskBuffer, i);
+        const QString task = textAt(section.taskLines, i);
         QVERIFY2(task.startsWith(QStringLiteral("%1.").arg(i)), qPrintable(task));
         QVERIFY2(task.contains(examineeWord), qPrintable(task));
         // Folder and file names are written in capitals.
@@ -579,15 +513,15 @@ void TestOperationPapers14to19::basicOperationForm()
             QVERIFY2(!(c >= u'a' && c <= u'z'), qPrintable(task));
         allTasks += task;
 
-        const QString answer = lineAt(section, AnswerBuffer, i);
+        const QString answer = textAt(section.answerLines, i);
         QVERIFY2(answer.startsWith(QStringLiteral("%1、").arg(i)), qPrintable(answer));
     }
 
     // The answers name the folders by their path below the examinee folder.
-    const QString allAnswers = sectionText(section, AnswerBuffer);
+    const QString allAnswers = answerText(section);
     QVERIFY(allAnswers.contains(QStringLiteral("WEXAM-15010001")));
 
-    const QString firstAnswer = lineAt(section, AnswerBuffer, 1);
+    const QString firstAnswer = textAt(section.answerLines, 1);
     const bool fromStart = firstAnswer.startsWith(QStringLiteral("1、右键单击“开始”按钮，在弹出的快捷菜单中选择“打开 Windows 资源管理器”命令"));
     QVERIFY2(fromStart == opensExplorerFromStartButton, qPrintable(firstAnswer));
     if (!opensExplorerFromStartButton)
@@ -595,7 +529,7 @@ void TestOperationPapers14to19::basicOperationForm()
 
     // Every folder that the paper resets, creates or deletes is one the tasks name.
     for (const FolderStep &step : paper->folders) {
-        for (const QString &name : str(step.path).split(u'\\'))
+        for (const QString &name : fromUtf8(step.path).split(u'\\'))
             QVERIFY2(allTasks.contains(name), qPrintable(name));
     }
 }
@@ -633,32 +567,32 @@ void TestOperationPapers14to19::wordProcessingForm()
     const OperationSectionData &section = paper->sections[WordProcessing];
     const QString n = numberOf(label);
 
-    QCOMPARE(lineAt(section, TaskBuffer, 1),
+    QCOMPARE(textAt(section.taskLines, 1),
              QStringLiteral("1、在考生文件夹（素材/第%1套）下打开文档WD1.DOCX，按照要求完成下列操作。").arg(n));
-    QCOMPARE(lineAt(section, TaskBuffer, secondIntro),
+    QCOMPARE(textAt(section.taskLines, secondIntro),
              QStringLiteral("2、在考生文件夹（素材/第%1套）下打开文档WD2.DOCX，按照要求完成下列操作。").arg(n));
 
     // Items: indented with ideographic spaces or blanks, then "（k）".
     QList<int> accounted = {1, secondIntro};
     for (const QList<int> &items : {firstItems, secondItems}) {
         for (int k = 0; k < items.size(); ++k) {
-            const QString item = lineAt(section, TaskBuffer, items[k]);
-            QVERIFY2(indentOf(item) > 0, qPrintable(item));
-            QVERIFY2(item.mid(indentOf(item)).startsWith(paren(k + 1)), qPrintable(item));
+            const QString item = textAt(section.taskLines, items[k]);
+            QVERIFY2(leadingBlanks(item) > 0, qPrintable(item));
+            QVERIFY2(item.mid(leadingBlanks(item)).startsWith(itemNumber(k + 1)), qPrintable(item));
             accounted.append(items[k]);
         }
     }
 
     // A table to type: rule, heading, rule, then each row followed by a rule.
     if (tableFrom > 0) {
-        QVERIFY2(lineAt(section, TaskBuffer, tableFrom - 1).endsWith(u'：'), "the item before the table introduces it");
-        const QString heading = lineAt(section, TaskBuffer, tableFrom + 1);
+        QVERIFY2(textAt(section.taskLines, tableFrom - 1).endsWith(u'：'), "the item before the table introduces it");
+        const QString heading = textAt(section.taskLines, tableFrom + 1);
         const QList<int> headingColumns = fieldColumns(heading);
         QCOMPARE(headingColumns.size(), tableColumns);
-        const QString rule = lineAt(section, TaskBuffer, tableFrom);
+        const QString rule = textAt(section.taskLines, tableFrom);
         QVERIFY(displayWidth(rule) >= displayWidth(heading));
         for (int i = tableFrom; i <= tableTo; ++i) {
-            const QString line = lineAt(section, TaskBuffer, i);
+            const QString line = textAt(section.taskLines, i);
             accounted.append(i);
             if ((i - tableFrom) % 2 == 0) {
                 QCOMPARE(line, rule);
@@ -670,7 +604,7 @@ void TestOperationPapers14to19::wordProcessingForm()
                 QCOMPARE(columns, headingColumns.mid(0, columns.size()));
             }
         }
-        QCOMPARE(lineAt(section, TaskBuffer, tableTo), rule);
+        QCOMPARE(textAt(section.taskLines, tableTo), rule);
     }
     std::sort(accounted.begin(), accounted.end());
     QCOMPARE(accounted, indexesOf(section.taskLines));
@@ -682,13 +616,13 @@ void TestOperationPapers14to19::wordProcessingForm()
     int item = 0;
     QList<int> itemsPerDocument = {0, 0};
     for (int index : answerIndexes) {
-        const QString line = lineAt(section, AnswerBuffer, index);
+        const QString line = textAt(section.answerLines, index);
         if (line.startsWith(QStringLiteral("1、（1）")) || line.startsWith(QStringLiteral("2、（1）"))) {
             ++document;
             QVERIFY2(line.startsWith(QStringLiteral("%1、（1）").arg(document)), qPrintable(line));
             QVERIFY2(line.contains(QStringLiteral("（素材/第%1套）下的文档WD%2.DOCX").arg(n).arg(document)), qPrintable(line));
             item = 1;
-        } else if (line.startsWith(paren(item + 1))) {
+        } else if (line.startsWith(itemNumber(item + 1))) {
             ++item;
         } else {
             QVERIFY2(line.startsWith(u' '), qPrintable(line));
@@ -730,23 +664,23 @@ void TestOperationPapers14to19::spreadsheetForm()
     QVERIFY(paper);
     const OperationSectionData &section = paper->sections[Spreadsheet];
 
-    const QString first = lineAt(section, TaskBuffer, 1);
+    const QString first = textAt(section.taskLines, 1);
     QVERIFY2(first.startsWith(QStringLiteral("（1）在考生文件夹（素材/第%1套）下打开EX1.XLSX文件").arg(numberOf(label))),
              qPrintable(first));
     QCOMPARE(trailingBlanks(first), firstLineTrailingBlanks);
 
     QList<int> accounted;
     for (int k = 0; k < items.size(); ++k) {
-        const QString item = lineAt(section, TaskBuffer, items[k]);
-        QVERIFY2(item.startsWith(paren(k + 1)), qPrintable(item));
+        const QString item = textAt(section.taskLines, items[k]);
+        QVERIFY2(item.startsWith(itemNumber(k + 1)), qPrintable(item));
         accounted.append(items[k]);
     }
 
     if (dataFrom > 0) {
-        const QList<int> headingColumns = fieldColumns(lineAt(section, TaskBuffer, dataFrom));
+        const QList<int> headingColumns = fieldColumns(textAt(section.taskLines, dataFrom));
         QCOMPARE(headingColumns.size(), dataColumns);
         for (int i = dataFrom; i <= dataTo; ++i) {
-            const QList<int> columns = fieldColumns(lineAt(section, TaskBuffer, i));
+            const QList<int> columns = fieldColumns(textAt(section.taskLines, i));
             QVERIFY(columns.size() >= 2 && columns.size() <= dataColumns);
             QCOMPARE(columns, headingColumns.mid(0, columns.size()));
             accounted.append(i);
@@ -757,10 +691,10 @@ void TestOperationPapers14to19::spreadsheetForm()
 
     // One answer line per item, numbered "k." or "（k）" alike throughout.
     QCOMPARE(section.answerLines.size(), size_t(items.size()));
-    const bool parenthesised = firstTextAt(section, AnswerBuffer, 1).startsWith(paren(1));
+    const bool parenthesised = firstTextAt(section, AnswerBuffer, 1).startsWith(itemNumber(1));
     for (int k = 1; k <= items.size(); ++k) {
         const QString answer = firstTextAt(section, AnswerBuffer, k);
-        const QString number = parenthesised ? paren(k) : QStringLiteral("%1.").arg(k);
+        const QString number = parenthesised ? itemNumber(k) : QStringLiteral("%1.").arg(k);
         QVERIFY2(answer.startsWith(number), qPrintable(answer));
     }
     // Further texts of a multi-text answer line continue it, indented with blanks.
@@ -768,7 +702,7 @@ void TestOperationPapers14to19::spreadsheetForm()
         bool leading = true;
         for (const char *text : line.texts) {
             if (!leading)
-                QVERIFY2(str(text).startsWith(u' '), text);
+                QVERIFY2(fromUtf8(text).startsWith(u' '), text);
             leading = false;
         }
     }
@@ -796,13 +730,13 @@ void TestOperationPapers14to19::presentationForm()
     QVERIFY(paper);
     const OperationSectionData &section = paper->sections[Presentation];
 
-    QCOMPARE(lineAt(section, TaskBuffer, 0),
+    QCOMPARE(textAt(section.taskLines, 0),
              QStringLiteral("打开考生文件夹（素材/第%1套）下的演示文稿yswg1，按下列要求完成对此文稿的修饰并保存。").arg(numberOf(label)));
-    QVERIFY(lineAt(section, TaskBuffer, 1).startsWith(paren(1)));
-    QVERIFY(lineAt(section, TaskBuffer, secondItem).startsWith(paren(2)));
+    QVERIFY(textAt(section.taskLines, 1).startsWith(itemNumber(1)));
+    QVERIFY(textAt(section.taskLines, secondItem).startsWith(itemNumber(2)));
     QCOMPARE(section.taskTo, secondItem);
-    QVERIFY(lineAt(section, AnswerBuffer, 1).startsWith(paren(1)));
-    QVERIFY(lineAt(section, AnswerBuffer, 2).startsWith(paren(2)));
+    QVERIFY(textAt(section.answerLines, 1).startsWith(itemNumber(1)));
+    QVERIFY(textAt(section.answerLines, 2).startsWith(itemNumber(2)));
 }
 
 void TestOperationPapers14to19::presentationListSlideOfPaper18()
@@ -811,16 +745,16 @@ void TestOperationPapers14to19::presentationListSlideOfPaper18()
     QVERIFY(paper);
     const OperationSectionData &section = paper->sections[Presentation];
 
-    QVERIFY(lineAt(section, TaskBuffer, 1).endsWith(QStringLiteral("输入文本内容是：")));
+    QVERIFY(textAt(section.taskLines, 1).endsWith(QStringLiteral("输入文本内容是：")));
     // Lines 2 to 5: a blank, the entry number and a district name.
     for (int i = 2; i <= 5; ++i) {
-        const QString entry = lineAt(section, TaskBuffer, i);
+        const QString entry = textAt(section.taskLines, i);
         const QString prefix = QStringLiteral(" %1、").arg(i - 1);
         QVERIFY2(entry.startsWith(prefix), qPrintable(entry));
         QVERIFY2(entry.size() > prefix.size() && entry.endsWith(u'区') && !entry.mid(prefix.size()).contains(u' '),
                  qPrintable(entry));
     }
-    QCOMPARE(lineAt(section, TaskBuffer, 6), QStringLiteral("设置字体、字号为黑体、28磅、居中。"));
+    QCOMPARE(textAt(section.taskLines, 6), QStringLiteral("设置字体、字号为黑体、28磅、居中。"));
 }
 
 void TestOperationPapers14to19::internetForm_data()
@@ -852,7 +786,7 @@ void TestOperationPapers14to19::internetForm()
     const OperationPaper *paper = paperNamed(label);
     QVERIFY(paper);
     const OperationSectionData &section = paper->sections[Internet];
-    const auto task = [&](int index) { return lineAt(section, TaskBuffer, index); };
+    const auto task = [&](int index) { return textAt(section.taskLines, index); };
 
     if (form == "browse") {
         QCOMPARE(section.taskLines.size(), size_t(1));
@@ -861,7 +795,7 @@ void TestOperationPapers14to19::internetForm()
         QVERIFY(task(1).contains(QStringLiteral("“%1”").arg(fileName)));
     } else if (form == "numbered") {
         for (int k = 1; k <= 3; ++k)
-            QVERIFY(task(k).startsWith(paren(k)));
+            QVERIFY(task(k).startsWith(itemNumber(k)));
         QVERIFY(task(1).contains(QStringLiteral("http://")));
         QVERIFY(task(2).contains(QStringLiteral("“%1”").arg(fileName)) && task(2).contains(examineeWord));
         QVERIFY(task(3).contains(fileName));
@@ -913,20 +847,20 @@ void TestOperationPapers14to19::internetForm()
     // One to three answers, numbered "（k）" or "k." alike throughout.
     const int answers = int(section.answerLines.size());
     QVERIFY(answers >= 1 && answers <= 3);
-    const bool parenthesised = lineAt(section, AnswerBuffer, 1).startsWith(paren(1));
+    const bool parenthesised = textAt(section.answerLines, 1).startsWith(itemNumber(1));
     for (int k = 1; k <= answers; ++k) {
-        const QString answer = lineAt(section, AnswerBuffer, k);
-        QVERIFY2(answer.startsWith(parenthesised ? paren(k) : QStringLiteral("%1.").arg(k)), qPrintable(answer));
+        const QString answer = textAt(section.answerLines, k);
+        QVERIFY2(answer.startsWith(parenthesised ? itemNumber(k) : QStringLiteral("%1.").arg(k)), qPrintable(answer));
     }
     if (!fileName.isEmpty())
-        QVERIFY(sectionText(section, AnswerBuffer).contains(fileName.section(u'.', 0, 0)));
+        QVERIFY(answerText(section).contains(fileName.section(u'.', 0, 0)));
 }
 
 void TestOperationPapers14to19::materialFolderNamesTheOwnPaper()
 {
     static const QRegularExpression material(QStringLiteral("素材/第(\\d+)套"));
     for (const OperationPaper &paper : bank()) {
-        const QString label = str(paper.label);
+        const QString label = fromUtf8(paper.label);
         int seen = 0;
         for (const QString &text : allTextsOf(paper)) {
             auto it = material.globalMatch(text);
@@ -958,7 +892,7 @@ void TestOperationPapers14to19::addressesUseReservedDomains()
                 auto it = pattern->globalMatch(text);
                 while (it.hasNext()) {
                     const QString host = it.next().captured(1);
-                    QVERIFY2(reserved.match(host).hasMatch(), qPrintable(str(paper.label) + QStringLiteral(": ") + host));
+                    QVERIFY2(reserved.match(host).hasMatch(), qPrintable(fromUtf8(paper.label) + QStringLiteral(": ") + host));
                     ++hosts;
                 }
             }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "bank_checks.h"
 #include "papers/operation_bank.h"
 
 namespace {
@@ -16,41 +17,10 @@ namespace {
 enum Section { Basic = 0, Word = 1, Sheet = 2, Show = 3, Net = 4 };
 enum Buffer { Task = 0, Answer = 1 };
 
-const QChar ideographicSpace(0x3000);
-
-QString qs(const char *text)
-{
-    return QString::fromUtf8(text);
-}
-
-QString paperLabel(int number)
-{
-    return QStringLiteral("第%1套").arg(number);
-}
-
 const OperationPaper *paperByNumber(int number)
 {
     const QByteArray label = paperLabel(number).toUtf8();
     return findOperationPaper(operationPapers20to25(), std::string_view(label.constData(), size_t(label.size())));
-}
-
-std::initializer_list<BufferLine> bufferLines(const OperationSectionData &section, Buffer buffer)
-{
-    return buffer == Task ? section.taskLines : section.answerLines;
-}
-
-const BufferLine *findLine(std::initializer_list<BufferLine> lines, int index)
-{
-    for (const BufferLine &line : lines) {
-        if (line.index == index)
-            return &line;
-    }
-    return nullptr;
-}
-
-QString lineText(const BufferLine &line)
-{
-    return QString::fromStdString(joinBufferLine(line));
 }
 
 // The text of one staged line, or a null string when the line is missing.
@@ -59,78 +29,20 @@ QString stagedText(int number, int section, int buffer, int index)
     const OperationPaper *paper = paperByNumber(number);
     if (!paper)
         return QString();
-    const BufferLine *line = findLine(bufferLines(paper->sections[section], Buffer(buffer)), index);
-    return line ? lineText(*line) : QString();
-}
-
-QList<int> indexesOf(std::initializer_list<BufferLine> lines)
-{
-    QList<int> result;
-    for (const BufferLine &line : lines)
-        result.append(line.index);
-    return result;
-}
-
-QList<int> span(int from, int to)
-{
-    QList<int> result;
-    for (int i = from; i <= to; ++i)
-        result.append(i);
-    return result;
-}
-
-// The section text as the loader builds it: CR LF before every joined line.
-QString sectionText(const OperationSectionData &section, Buffer buffer)
-{
-    const auto lines = bufferLines(section, buffer);
-    const int a = buffer == Task ? section.taskFrom : section.answerFrom;
-    const int b = buffer == Task ? section.taskTo : section.answerTo;
-    QString text;
-    for (int i = a; i <= b; ++i) {
-        text += QStringLiteral("\r\n");
-        if (const BufferLine *line = findLine(lines, i))
-            text += lineText(*line);
-    }
-    return text;
+    return textAt(bufferLines(paper->sections[section], buffer != Task), index);
 }
 
 QString allTexts(const OperationSectionData &section, Buffer buffer)
 {
     QString text;
-    for (const BufferLine &line : bufferLines(section, buffer))
+    for (const BufferLine &line : bufferLines(section, buffer != Task))
         text += lineText(line) + QLatin1Char('\n');
     return text;
 }
 
-QString withoutLeadingBlanks(const QString &text)
-{
-    int i = 0;
-    while (i < text.size() && (text.at(i) == QLatin1Char(' ') || text.at(i) == ideographicSpace))
-        ++i;
-    return text.mid(i);
-}
-
 bool startsWithBlank(const QString &text)
 {
-    return !text.isEmpty() && (text.at(0) == QLatin1Char(' ') || text.at(0) == ideographicSpace);
-}
-
-QString itemNumber(int n)
-{
-    return QStringLiteral("（%1）").arg(n);
-}
-
-QString verbWord(FolderVerb verb)
-{
-    switch (verb) {
-    case FolderVerb::Reset:
-        return QStringLiteral("reset");
-    case FolderVerb::Delete:
-        return QStringLiteral("delete");
-    case FolderVerb::Create:
-        return QStringLiteral("create");
-    }
-    return QStringLiteral("?");
+    return !text.isEmpty() && isBlank(text.at(0));
 }
 
 } // namespace
@@ -185,7 +97,7 @@ void TestOperationPapers20to25::labelsInOrder()
     const auto papers = operationPapers20to25();
     QCOMPARE(int(papers.size()), 6);
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(qs(papers[size_t(i)].label), paperLabel(20 + i));
+        QCOMPARE(fromUtf8(papers[size_t(i)].label), paperLabel(20 + i));
 }
 
 void TestOperationPapers20to25::labelsMatchExactly_data()
@@ -210,7 +122,7 @@ void TestOperationPapers20to25::labelsMatchExactly()
         findOperationPaper(operationPapers20to25(), std::string_view(bytes.constData(), size_t(bytes.size())));
     QCOMPARE(paper != nullptr, found);
     if (paper)
-        QCOMPARE(qs(paper->label), label);
+        QCOMPARE(fromUtf8(paper->label), label);
 }
 
 void TestOperationPapers20to25::folderSteps_data()
@@ -262,7 +174,7 @@ void TestOperationPapers20to25::folderSteps()
     QVERIFY(paper);
     QStringList actual;
     for (const FolderStep &step : paper->folders)
-        actual.append(verbWord(step.verb) + QLatin1Char(' ') + qs(step.path));
+        actual.append(verbName(step.verb) + QLatin1Char(' ') + fromUtf8(step.path));
     QCOMPARE(actual, steps);
 }
 
@@ -271,15 +183,15 @@ void TestOperationPapers20to25::createsFollowTheirParent()
     for (const OperationPaper &paper : operationPapers20to25()) {
         QSet<QString> made;
         for (const FolderStep &step : paper.folders) {
-            const QString path = qs(step.path);
+            const QString path = fromUtf8(step.path);
             QVERIFY2(!path.contains(QLatin1Char('/')) && !path.startsWith(QLatin1Char('\\'))
                          && !path.endsWith(QLatin1Char('\\')),
-                     qPrintable(qs(paper.label) + QLatin1Char(' ') + path));
+                     qPrintable(fromUtf8(paper.label) + QLatin1Char(' ') + path));
             QVERIFY(path.count(QLatin1Char('\\')) <= 2);
             if (step.verb == FolderVerb::Create) {
                 const QString parent = path.left(path.lastIndexOf(QLatin1Char('\\')));
                 QVERIFY2(path.contains(QLatin1Char('\\')) && made.contains(parent),
-                         qPrintable(qs(paper.label) + QLatin1Char(' ') + path));
+                         qPrintable(fromUtf8(paper.label) + QLatin1Char(' ') + path));
             }
             if (step.verb != FolderVerb::Delete)
                 made.insert(path);
@@ -327,8 +239,8 @@ void TestOperationPapers20to25::sectionLayout_data()
     const char *names[] = {"basic", "word", "sheet", "show", "net"};
     for (const Row &row : rows) {
         QTest::addRow("%d %s", row.number, names[row.section])
-            << row.number << row.section << span(row.taskFrom, row.taskTo) << row.taskFrom << row.taskTo
-            << span(row.answerFrom, row.answerTo) << row.answerFrom << row.answerTo << row.answerTextCounts;
+            << row.number << row.section << indexRange(row.taskFrom, row.taskTo) << row.taskFrom << row.taskTo
+            << indexRange(row.answerFrom, row.answerTo) << row.answerFrom << row.answerTo << row.answerTextCounts;
     }
 }
 
@@ -369,9 +281,9 @@ void TestOperationPapers20to25::joinsTakeExactlyTheStagedLines()
     for (const OperationPaper &paper : operationPapers20to25()) {
         for (int s = 0; s < 5; ++s) {
             const OperationSectionData &data = paper.sections[s];
-            const QString where = qs(paper.label) + QStringLiteral(" section %1").arg(21 + s);
-            QVERIFY2(indexesOf(data.taskLines) == span(data.taskFrom, data.taskTo), qPrintable(where));
-            QVERIFY2(indexesOf(data.answerLines) == span(data.answerFrom, data.answerTo), qPrintable(where));
+            const QString where = fromUtf8(paper.label) + QStringLiteral(" section %1").arg(21 + s);
+            QVERIFY2(indexesOf(data.taskLines) == indexRange(data.taskFrom, data.taskTo), qPrintable(where));
+            QVERIFY2(indexesOf(data.answerLines) == indexRange(data.answerFrom, data.answerTo), qPrintable(where));
             // buffer limits; index 0 only for the presentation task and the basic answer
             QVERIFY2(data.taskFrom >= (s == Show ? 0 : 1) && data.taskTo <= 21, qPrintable(where));
             QVERIFY2(data.answerFrom >= (s == Basic ? 0 : 1) && data.answerTo <= 19, qPrintable(where));
@@ -410,7 +322,7 @@ void TestOperationPapers20to25::assembledTexts()
     QVERIFY(paper);
     const QString crlf = QStringLiteral("\r\n");
     for (Buffer buffer : {Task, Answer}) {
-        const QString text = sectionText(paper->sections[section], buffer);
+        const QString text = sectionText(paper->sections[section], buffer != Task);
         QVERIFY(text.startsWith(crlf));
         QVERIFY(!text.endsWith(crlf));
         const QStringList shown = text.mid(2).split(crlf);
@@ -429,7 +341,7 @@ void TestOperationPapers20to25::quotedLines_data()
     QTest::addColumn<QString>("expected");
 
     for (int n = 20; n <= 25; ++n) {
-        QTest::addRow("%d basic answer header", n) << n << int(Basic) << int(Answer) << 0 << qs("基本操作题答案： ");
+        QTest::addRow("%d basic answer header", n) << n << int(Basic) << int(Answer) << 0 << fromUtf8("基本操作题答案： ");
         QTest::addRow("%d presentation opening", n)
             << n << int(Show) << int(Task) << 0
             << QStringLiteral("打开考生文件夹（素材/第%1套）下的演示文稿yswg1，按下列要求完成对此文稿的修饰并保存。").arg(n);
@@ -443,18 +355,18 @@ void TestOperationPapers20to25::quotedLines_data()
         }
     }
     QTest::newRow("23 only document") << 23 << int(Word) << int(Task) << 1
-                                      << qs("在考生文件夹（素材/第23套）下打开文档WD1.DOCX，按照要求完成下列操作。");
+                                      << fromUtf8("在考生文件夹（素材/第23套）下打开文档WD1.DOCX，按照要求完成下列操作。");
     QTest::newRow("23 spreadsheet item 1")
         << 23 << int(Sheet) << int(Task) << 1
-        << qs("（1）请将下列数据建成一个数据表（存放在A1：E5的区域内），并求出“上升案例数”（保留小数点后面两位），"
+        << fromUtf8("（1）请将下列数据建成一个数据表（存放在A1：E5的区域内），并求出“上升案例数”（保留小数点后面两位），"
               "其计算公式是：上升案例数=去年案例数X上升比率，其数据表保存在Sheet1工作表中。");
 
-    const QString note = qs("【注意】 “格式”菜单中的“编码”命令中用“简体中文（GB2312）”项。邮件发送格式为“多信息文本（HTML）”。");
+    const QString note = fromUtf8("【注意】 “格式”菜单中的“编码”命令中用“简体中文（GB2312）”项。邮件发送格式为“多信息文本（HTML）”。");
     for (int n : {22, 24}) {
-        QTest::addRow("%d mail fixed line", n) << n << int(Net) << int(Task) << 2 << qs("具体内容如下：");
+        QTest::addRow("%d mail fixed line", n) << n << int(Net) << int(Task) << 2 << fromUtf8("具体内容如下：");
         QTest::addRow("%d mail note", n) << n << int(Net) << int(Task) << 7 << note;
     }
-    QTest::newRow("22 empty copy line") << 22 << int(Net) << int(Task) << 4 << qs("【抄送】");
+    QTest::newRow("22 empty copy line") << 22 << int(Net) << int(Task) << 4 << fromUtf8("【抄送】");
 }
 
 void TestOperationPapers20to25::quotedLines()
@@ -483,12 +395,12 @@ void TestOperationPapers20to25::linePrefixes_data()
             << QStringLiteral("（1）在考生文件夹（素材/第%1套）下打开EX1.XLSX文件").arg(n);
     }
     // the answers of papers 21 and 25 skip the number 2
-    QTest::newRow("21 net answer 1") << 21 << int(Net) << int(Answer) << 1 << qs("（1）");
-    QTest::newRow("21 net answer 2") << 21 << int(Net) << int(Answer) << 2 << qs("（3）");
-    QTest::newRow("21 net answer 3") << 21 << int(Net) << int(Answer) << 3 << qs("（4）");
-    QTest::newRow("25 net answer 1") << 25 << int(Net) << int(Answer) << 1 << qs("（1）");
-    QTest::newRow("25 net answer 2") << 25 << int(Net) << int(Answer) << 2 << qs("（3）");
-    QTest::newRow("25 net answer 3") << 25 << int(Net) << int(Answer) << 3 << qs("（4）");
+    QTest::newRow("21 net answer 1") << 21 << int(Net) << int(Answer) << 1 << fromUtf8("（1）");
+    QTest::newRow("21 net answer 2") << 21 << int(Net) << int(Answer) << 2 << fromUtf8("（3）");
+    QTest::newRow("21 net answer 3") << 21 << int(Net) << int(Answer) << 3 << fromUtf8("（4）");
+    QTest::newRow("25 net answer 1") << 25 << int(Net) << int(Answer) << 1 << fromUtf8("（1）");
+    QTest::newRow("25 net answer 2") << 25 << int(Net) << int(Answer) << 2 << fromUtf8("（3）");
+    QTest::newRow("25 net answer 3") << 25 << int(Net) << int(Answer) << 3 << fromUtf8("（4）");
     for (int n : {20, 23}) {
         for (int i = 1; i <= (n == 23 ? 2 : 3); ++i)
             QTest::addRow("%d net answer %d", n, i) << n << int(Net) << int(Answer) << i << itemNumber(i);
@@ -605,14 +517,14 @@ void TestOperationPapers20to25::basicOperationForm()
     for (int i = 1; i <= 5; ++i) {
         const QString task = stagedText(number, Basic, Task, i);
         QVERIFY2(task.startsWith(QStringLiteral("%1.").arg(i)), qPrintable(task));
-        QVERIFY2(task.contains(qs("考生文件夹")), qPrintable(task));
+        QVERIFY2(task.contains(fromUtf8("考生文件夹")), qPrintable(task));
         const QString answer = stagedText(number, Basic, Answer, i);
         QVERIFY2(answer.startsWith(QStringLiteral("%1、").arg(i)), qPrintable(answer));
     }
     // papers 16 to 25 open the file manager from the Start button's context menu
-    QVERIFY(stagedText(number, Basic, Answer, 1).startsWith(qs("1、右键单击“开始”按钮")));
+    QVERIFY(stagedText(number, Basic, Answer, 1).startsWith(fromUtf8("1、右键单击“开始”按钮")));
     const QString answers = allTexts(data, Answer);
-    QVERIFY(answers.contains(qs("C盘－WEXAM-15010001")));
+    QVERIFY(answers.contains(fromUtf8("C盘－WEXAM-15010001")));
 }
 
 void TestOperationPapers20to25::basicTasksNameThePapersFolders()
@@ -621,8 +533,8 @@ void TestOperationPapers20to25::basicTasksNameThePapersFolders()
         const QString tasks = allTexts(paper.sections[Basic], Task);
         const QString answers = allTexts(paper.sections[Basic], Answer);
         for (const FolderStep &step : paper.folders) {
-            for (const QString &name : qs(step.path).split(QLatin1Char('\\'))) {
-                const QString where = qs(paper.label) + QLatin1Char(' ') + name;
+            for (const QString &name : fromUtf8(step.path).split(QLatin1Char('\\'))) {
+                const QString where = fromUtf8(paper.label) + QLatin1Char(' ') + name;
                 QVERIFY2(tasks.contains(name), qPrintable(where));
                 QVERIFY2(answers.contains(name), qPrintable(where));
             }
@@ -677,7 +589,7 @@ void TestOperationPapers20to25::typedTableForm()
     const QRegularExpression gap(QStringLiteral(" +"));
     QVERIFY(dashes.match(stagedText(20, Word, Task, 6)).hasMatch());
     const QStringList heading = stagedText(20, Word, Task, 7).split(gap);
-    QCOMPARE(heading, (QStringList{qs("姓名"), qs("数学"), qs("英语"), qs("计算机")}));
+    QCOMPARE(heading, (QStringList{fromUtf8("姓名"), fromUtf8("数学"), fromUtf8("英语"), fromUtf8("计算机")}));
     int students = 0;
     for (int i = 8; i <= 16; ++i) {
         const QString line = stagedText(20, Word, Task, i);
@@ -757,7 +669,7 @@ void TestOperationPapers20to25::wordAnswerForm()
             // continuation of the item above
             QVERIFY2(!counted.isEmpty() && startsWithBlank(text), qPrintable(text));
         }
-        QVERIFY2(!(oneDocument && text.contains(qs("1、（1）"))), qPrintable(text));
+        QVERIFY2(!(oneDocument && text.contains(fromUtf8("1、（1）"))), qPrintable(text));
     }
     QCOMPARE(counted, itemsPerDocument);
 }
@@ -790,7 +702,7 @@ void TestOperationPapers20to25::spreadsheetForm()
         if (roles[i] > 0)
             QVERIFY2(line.startsWith(itemNumber(roles[i])), qPrintable(line));
         else
-            QVERIFY2(!line.startsWith(qs("（")) && !startsWithBlank(line), qPrintable(line));
+            QVERIFY2(!line.startsWith(fromUtf8("（")) && !startsWithBlank(line), qPrintable(line));
     }
     int item = 0;
     for (const BufferLine &line : data.answerLines) {
@@ -798,10 +710,10 @@ void TestOperationPapers20to25::spreadsheetForm()
         QVERIFY(lineText(line).startsWith(answerNumbering.arg(item)));
         // the texts after the first of a multi-text line are indented continuations
         for (auto it = line.texts.begin() + 1; it < line.texts.end(); ++it)
-            QVERIFY2(qs(*it).startsWith(QStringLiteral("   ")), *it);
+            QVERIFY2(fromUtf8(*it).startsWith(QStringLiteral("   ")), *it);
     }
     // paper 23 builds a new workbook, so its spreadsheet names no material folder
-    QCOMPARE(allTexts(data, Task).contains(qs("素材")), number != 23);
+    QCOMPARE(allTexts(data, Task).contains(fromUtf8("素材")), number != 23);
 }
 
 void TestOperationPapers20to25::typedDataRows_data()
@@ -812,11 +724,11 @@ void TestOperationPapers20to25::typedDataRows_data()
     QTest::addColumn<QStringList>("firstCells");
     QTest::addColumn<int>("typedCells");  // cells given in each data row; the rest are computed
     QTest::newRow("20 admissions") << 20 << 2
-                                   << QStringList{qs("时间"), qs("录取人数"), qs("报考总人数"), qs("录取率")}
+                                   << QStringList{fromUtf8("时间"), fromUtf8("录取人数"), fromUtf8("报考总人数"), fromUtf8("录取率")}
                                    << QStringList{"2001", "2002", "2003", "2004", "2005"} << 3;
     QTest::newRow("23 cases") << 23 << 2
-                              << QStringList{qs("地区"), qs("人口（万人）"), qs("去年案例数"), qs("上升比率"), qs("上升案例数")}
-                              << QStringList{qs("东城区"), qs("西城区"), qs("南城区"), qs("北城区")} << 4;
+                              << QStringList{fromUtf8("地区"), fromUtf8("人口（万人）"), fromUtf8("去年案例数"), fromUtf8("上升比率"), fromUtf8("上升案例数")}
+                              << QStringList{fromUtf8("东城区"), fromUtf8("西城区"), fromUtf8("南城区"), fromUtf8("北城区")} << 4;
 }
 
 void TestOperationPapers20to25::typedDataRows()
@@ -865,15 +777,15 @@ void TestOperationPapers20to25::browseAndSaveForm()
     QFETCH(int, number);
     QFETCH(QString, savedAs);
     const QString task = stagedText(number, Net, Task, 1);
-    QVERIFY(task.contains(qs("主页地址是：http://")));
-    QVERIFY(task.contains(qs("“") + savedAs + qs("”")));
-    QVERIFY(task.contains(qs("文本文件")));
-    QVERIFY(task.contains(qs("考生文件夹")));
+    QVERIFY(task.contains(fromUtf8("主页地址是：http://")));
+    QVERIFY(task.contains(fromUtf8("“") + savedAs + fromUtf8("”")));
+    QVERIFY(task.contains(fromUtf8("文本文件")));
+    QVERIFY(task.contains(fromUtf8("考生文件夹")));
     const OperationPaper *paper = paperByNumber(number);
     QVERIFY(paper);
     const QString answers = allTexts(paper->sections[Net], Answer);
     QVERIFY(answers.contains(savedAs));
-    QVERIFY(answers.contains(qs("文本文件(*.txt)")));
+    QVERIFY(answers.contains(fromUtf8("文本文件(*.txt)")));
     // the answer opens the same address that the task gives
     const QRegularExpression url(QStringLiteral("http://[A-Za-z0-9.-]+"));
     QCOMPARE(url.match(answers).captured(), url.match(task).captured());
@@ -893,19 +805,19 @@ void TestOperationPapers20to25::mailForm()
     QFETCH(bool, hasCopy);
     const QRegularExpression address(QStringLiteral("^[a-z0-9._]+@[a-z0-9.-]+$"));
     const QString recipient = stagedText(number, Net, Task, 3);
-    QVERIFY(recipient.startsWith(qs("【收件人】")));
-    const QString to = recipient.mid(qs("【收件人】").size());
+    QVERIFY(recipient.startsWith(fromUtf8("【收件人】")));
+    const QString to = recipient.mid(fromUtf8("【收件人】").size());
     QVERIFY2(address.match(to).hasMatch(), qPrintable(to));  // no blank between label and value
     const QString copy = stagedText(number, Net, Task, 4);
-    QVERIFY(copy.startsWith(qs("【抄送】")));
-    const QString cc = copy.mid(qs("【抄送】").size());
+    QVERIFY(copy.startsWith(fromUtf8("【抄送】")));
+    const QString cc = copy.mid(fromUtf8("【抄送】").size());
     QCOMPARE(!cc.isEmpty(), hasCopy);
     if (hasCopy)
         QVERIFY2(address.match(cc).hasMatch(), qPrintable(cc));
     for (const auto &[index, label] : {std::pair{5, "【主题】"}, std::pair{6, "【邮件内容】"}}) {
         const QString line = stagedText(number, Net, Task, index);
-        QVERIFY(line.startsWith(qs(label)));
-        QVERIFY(line.size() > qs(label).size() && !line.at(qs(label).size()).isSpace());
+        QVERIFY(line.startsWith(fromUtf8(label)));
+        QVERIFY(line.size() > fromUtf8(label).size() && !line.at(fromUtf8(label).size()).isSpace());
     }
     const OperationPaper *paper = paperByNumber(number);
     QVERIFY(paper);
@@ -913,7 +825,7 @@ void TestOperationPapers20to25::mailForm()
     QVERIFY(answers.contains(to));
     if (hasCopy)
         QVERIFY(answers.contains(cc));
-    QVERIFY(answers.contains(stagedText(number, Net, Task, 5).mid(qs("【主题】").size())));
+    QVERIFY(answers.contains(stagedText(number, Net, Task, 5).mid(fromUtf8("【主题】").size())));
 }
 
 void TestOperationPapers20to25::materialFolderCarriesOwnNumber()
@@ -973,9 +885,9 @@ void TestOperationPapers20to25::onlyStatedLinesEndInBlanks()
         QVERIFY(paper);
         for (int s = 0; s < 5; ++s) {
             for (Buffer buffer : {Task, Answer}) {
-                for (const BufferLine &line : bufferLines(paper->sections[s], buffer)) {
+                for (const BufferLine &line : bufferLines(paper->sections[s], buffer != Task)) {
                     for (const char *text : line.texts) {
-                        const QString t = qs(text);
+                        const QString t = fromUtf8(text);
                         if (!t.isEmpty() && t.back().isSpace())
                             actual << QStringLiteral("%1/%2/%3/%4")
                                           .arg(n)
@@ -990,7 +902,7 @@ void TestOperationPapers20to25::onlyStatedLinesEndInBlanks()
     actual.sort();
     expected.sort();
     QCOMPARE(actual, expected);
-    QVERIFY(stagedText(20, Basic, Answer, 0).endsWith(qs("： ")));
+    QVERIFY(stagedText(20, Basic, Answer, 0).endsWith(fromUtf8("： ")));
 }
 
 void TestOperationPapers20to25::noTextHoldsLineBreaks()
@@ -998,12 +910,12 @@ void TestOperationPapers20to25::noTextHoldsLineBreaks()
     for (const OperationPaper &paper : operationPapers20to25()) {
         for (int s = 0; s < 5; ++s) {
             for (Buffer buffer : {Task, Answer}) {
-                for (const BufferLine &line : bufferLines(paper.sections[s], buffer)) {
+                for (const BufferLine &line : bufferLines(paper.sections[s], buffer != Task)) {
                     QVERIFY(line.texts.size() >= 1);
                     for (const char *text : line.texts) {
-                        const QString t = qs(text);
+                        const QString t = fromUtf8(text);
                         QVERIFY2(!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')), text);
-                        QVERIFY2(!t.isEmpty(), qPrintable(qs(paper.label)));
+                        QVERIFY2(!t.isEmpty(), qPrintable(fromUtf8(paper.label)));
                         QVERIFY2(!t.contains(QChar::ReplacementCharacter), text);
                     }
                 }

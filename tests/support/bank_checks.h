@@ -1,0 +1,198 @@
+#pragma once
+// Small readers shared by the tests of the built-in paper banks: texts as
+// QString, the parts of a choice record, and the buffer lines and assembled
+// texts of an operation section.
+#include "common/paper_label.h"
+#include "papers/choice_bank.h"
+#include "papers/operation_bank.h"
+
+#include <QByteArrayList>
+#include <QChar>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+// ---- Texts ----------------------------------------------------------------
+
+inline QString fromUtf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+inline QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// An item number as the papers write it: "（3）" for 3.
+inline QString itemNumber(int number)
+{
+    return QStringLiteral("（%1）").arg(number);
+}
+
+// An ASCII blank or an ideographic space.
+inline bool isBlank(QChar c)
+{
+    return c == u' ' || c == QChar(0x3000);
+}
+
+// The number of blanks (ASCII or ideographic) the text starts with.
+inline int leadingBlanks(const QString &text)
+{
+    int n = 0;
+    while (n < text.size() && isBlank(text.at(n)))
+        ++n;
+    return n;
+}
+
+inline QString withoutLeadingBlanks(const QString &text)
+{
+    return text.mid(leadingBlanks(text));
+}
+
+// ---- Choice records -------------------------------------------------------
+
+// Question `number` of a paper, counted from 1.
+inline const ChoiceRecord &recordOf(const ChoicePaper &paper, int number)
+{
+    return paper.records.begin()[number - 1];
+}
+
+inline std::array<const char *, 4> optionsOf(const ChoiceRecord &record)
+{
+    return {record.optionA, record.optionB, record.optionC, record.optionD};
+}
+
+// Option 0 to 3, that is (A) to (D).
+inline const char *optionAt(const ChoiceRecord &record, int index)
+{
+    return optionsOf(record)[std::size_t(index)];
+}
+
+// The option text after its "(X)" prefix and, where the record uses it, the one blank.
+inline QString optionBody(const char *option)
+{
+    QString body = fromUtf8(option).mid(3);
+    if (body.startsWith(u' '))
+        body.remove(0, 1);
+    return body;
+}
+
+// 0 to 3 for the key "A" to "D".
+inline int keyIndex(const ChoiceRecord &record)
+{
+    return record.key[0] - 'A';
+}
+
+// The lines of the explanation, as stored.
+inline QByteArrayList explanationOf(const ChoiceRecord &record)
+{
+    QByteArrayList lines;
+    for (const char *line : record.explanation)
+        lines << QByteArray(line);
+    return lines;
+}
+
+// ---- Operation sections ---------------------------------------------------
+
+inline QString verbName(FolderVerb verb)
+{
+    switch (verb) {
+    case FolderVerb::Reset:
+        return QStringLiteral("reset");
+    case FolderVerb::Delete:
+        return QStringLiteral("delete");
+    case FolderVerb::Create:
+        return QStringLiteral("create");
+    }
+    return QStringLiteral("?");
+}
+
+// The whole buffer line: its texts joined by CR LF.
+inline QString lineText(const BufferLine &line)
+{
+    return fromUtf8(joinBufferLine(line));
+}
+
+// The texts of a buffer line, each on its own.
+inline QStringList textsOf(const BufferLine &line)
+{
+    QStringList texts;
+    for (const char *text : line.texts)
+        texts << fromUtf8(text);
+    return texts;
+}
+
+// The task lines of a section, or its answer lines.
+inline std::initializer_list<BufferLine> bufferLines(const OperationSectionData &section, bool answer)
+{
+    return answer ? section.answerLines : section.taskLines;
+}
+
+// The indexes of the lines, in the order they are listed.
+inline QList<int> indexesOf(std::initializer_list<BufferLine> lines)
+{
+    QList<int> indexes;
+    for (const BufferLine &line : lines)
+        indexes << line.index;
+    return indexes;
+}
+
+// from, from + 1, …, to.
+inline QList<int> indexRange(int from, int to)
+{
+    QList<int> indexes;
+    for (int i = from; i <= to; ++i)
+        indexes << i;
+    return indexes;
+}
+
+// The first line listed at the index, or null.
+inline const BufferLine *lineAt(std::initializer_list<BufferLine> lines, int index)
+{
+    for (const BufferLine &line : lines) {
+        if (line.index == index)
+            return &line;
+    }
+    return nullptr;
+}
+
+// The whole line at the index, or a null string when nothing is staged there.
+inline QString textAt(std::initializer_list<BufferLine> lines, int index)
+{
+    const BufferLine *line = lineAt(lines, index);
+    return line ? lineText(*line) : QString();
+}
+
+// A section text as the loader builds it: every line staged at its index,
+// then CR LF and line i for i = from … to.
+inline QString sectionText(std::initializer_list<BufferLine> lines, int from, int to)
+{
+    QMap<int, QString> staged;
+    for (const BufferLine &line : lines)
+        staged.insert(line.index, lineText(line));
+    QString text;
+    for (int i = from; i <= to; ++i)
+        text += QStringLiteral("\r\n") + staged.value(i);
+    return text;
+}
+
+inline QString taskText(const OperationSectionData &section)
+{
+    return sectionText(section.taskLines, section.taskFrom, section.taskTo);
+}
+
+inline QString answerText(const OperationSectionData &section)
+{
+    return sectionText(section.answerLines, section.answerFrom, section.answerTo);
+}
+
+inline QString sectionText(const OperationSectionData &section, bool answer)
+{
+    return answer ? answerText(section) : taskText(section);
+}
