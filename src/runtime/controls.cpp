@@ -36,14 +36,6 @@ void setForeColor(QWidget *w, unsigned int bbggrr)
 }
 
 namespace {
-// A click is a press and a release of the left button over the control.
-bool releaseIsClick(QWidget *w, QMouseEvent *e, bool &pressed)
-{
-    const bool click = pressed && e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
-    pressed = false;
-    return click;
-}
-
 int buttonCode(Qt::MouseButton b)
 {
     switch (b) {
@@ -63,7 +55,7 @@ int shiftCode(Qt::KeyboardModifiers m)
 
 // --- Label
 
-Label::Label(QWidget *parent, const QString &caption, int x, int y, int width, int height) : QLabel(parent)
+Label::Label(QWidget *parent, const QString &caption, int x, int y, int width, int height) : Clickable(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -103,18 +95,6 @@ void Label::setBorder(bool single)
 void Label::setLink(bool handCursor)
 {
     setCursor(handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void Label::mousePressEvent(QMouseEvent *e)
-{
-    m_pressed = e->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(e);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (releaseIsClick(this, e, m_pressed) && onClick)
-        onClick();
 }
 
 // --- CommandButton
@@ -286,7 +266,7 @@ void ListBox::setListIndex(int index)
 
 Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int width, int height,
                  const QString &accessibleName)
-    : QLabel(parent)
+    : Clickable(parent)
 {
     place(this, x, y, width, height);
     setScaledContents(true);
@@ -314,37 +294,15 @@ void Picture::setPicture(const QString &resource)
     }
 }
 
-void Picture::mousePressEvent(QMouseEvent *e)
-{
-    m_pressed = e->button() == Qt::LeftButton;
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (releaseIsClick(this, e, m_pressed) && onClick)
-        onClick();
-}
-
 // --- ClickArea
 
 ClickArea::ClickArea(QWidget *parent, const QString &accessibleName, int x, int y, int width, int height)
-    : QWidget(parent)
+    : Clickable(parent)
 {
     place(this, x, y, width, height);
     setAccessibleName(accessibleName);
     setToolTip(accessibleName);
     setCursor(Qt::PointingHandCursor);
-}
-
-void ClickArea::mousePressEvent(QMouseEvent *e)
-{
-    m_pressed = e->button() == Qt::LeftButton;
-}
-
-void ClickArea::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (releaseIsClick(this, e, m_pressed) && onClick)
-        onClick();
 }
 
 // --- Frame
@@ -397,6 +355,12 @@ void Line::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setPen(QPen(palette().color(QPalette::WindowText), 1));
     p.drawLine(m_from, m_to);
+}
+
+std::array<Line *, 4> lineBox(QWidget *parent, int x1, int y1, int x2, int y2)
+{
+    return {new Line(parent, x1, y1, x2, y1), new Line(parent, x2, y1, x2, y2), new Line(parent, x1, y2, x2, y2),
+            new Line(parent, x1, y1, x1, y2)};
 }
 
 // --- Timer

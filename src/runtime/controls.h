@@ -17,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QTimer>
+
+#include <array>
 
 #include <functional>
 
@@ -37,7 +40,31 @@ void place(QWidget *w, int x, int y, int width, int height);
 void setBackColor(QWidget *w, unsigned int bbggrr);
 void setForeColor(QWidget *w, unsigned int bbggrr);
 
-class Label : public QLabel {
+// A widget with a Click: a press and a release of the left button over it.
+template <typename Base> class Clickable : public Base {
+public:
+    using Base::Base;
+    Handler onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        m_pressed = e->button() == Qt::LeftButton;
+        e->accept();  // so that the release comes back here
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        const bool click = m_pressed && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
+        m_pressed = false;
+        if (click && onClick)
+            onClick();
+    }
+
+private:
+    bool m_pressed = false;
+};
+
+class Label : public Clickable<QLabel> {
     Q_OBJECT
 public:
     Label(QWidget *parent, const QString &caption, int x, int y, int width, int height);
@@ -46,16 +73,12 @@ public:
     void setText(const QString &text);
     void setBorder(bool single);
     void setLink(bool handCursor);
-    Handler onClick;
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     void fitHeight();
-    bool m_pressed = false;
 };
 
 class CommandButton : public QPushButton {
@@ -135,35 +158,19 @@ private:
 };
 
 // A picture control; with a click handler it is a picture button.
-class Picture : public QLabel {
+class Picture : public Clickable<QLabel> {
     Q_OBJECT
 public:
     Picture(QWidget *parent, const QString &resource, int x, int y, int width, int height,
             const QString &accessibleName = {});
     void setPicture(const QString &resource);
-    Handler onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-
-private:
-    bool m_pressed = false;
 };
 
 // An invisible area over a drawn button; carries the drawn caption as its name.
-class ClickArea : public QWidget {
+class ClickArea : public Clickable<QWidget> {
     Q_OBJECT
 public:
     ClickArea(QWidget *parent, const QString &accessibleName, int x, int y, int width, int height);
-    Handler onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-
-private:
-    bool m_pressed = false;
 };
 
 class Frame : public QGroupBox {
@@ -198,6 +205,9 @@ protected:
 private:
     QPoint m_from, m_to;
 };
+
+// Four lines drawing the rectangle from (x1, y1) to (x2, y2): top, right, bottom, left.
+std::array<Line *, 4> lineBox(QWidget *parent, int x1, int y1, int x2, int y2);
 
 class Timer : public QObject {
     Q_OBJECT

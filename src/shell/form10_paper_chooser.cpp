@@ -31,10 +31,8 @@ Form10::Form10(AppContext &app) : Form(app)
         vb::setBackColor(l, 0x00FFFFFF);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    Line[5] = new vb::Line(Frame1, 120, 480, 1560, 480);
-    Line[6] = new vb::Line(Frame1, 1560, 480, 1560, 960);
-    Line[7] = new vb::Line(Frame1, 120, 960, 1560, 960);
-    Line[8] = new vb::Line(Frame1, 120, 480, 120, 960);
+    const auto labelBox = vb::lineBox(Frame1, 120, 480, 1560, 960);
+    std::copy(labelBox.begin(), labelBox.end(), Line.begin() + 5);
 
     Frame3 = new vb::Frame(Frame2, QStringLiteral("模拟题套数"), 2040, 240, 3495, 1335);
     Combo1 = new vb::ComboBox(Frame3, QStringLiteral("Combo1"), 240, 480, 3015, 360);
@@ -48,10 +46,8 @@ Form10::Form10(AppContext &app) : Form(app)
     Command1->setColoured(0x000080FF);
     Command1->onClick = [this] { Command1_Click(); };
 
-    Line[1] = new vb::Line(this, 480, 4920, 1680, 4920);
-    Line[2] = new vb::Line(this, 1680, 4920, 1680, 6240);
-    Line[3] = new vb::Line(this, 480, 6240, 1680, 6240);
-    Line[4] = new vb::Line(this, 480, 4920, 480, 6240);
+    const auto titleBox = vb::lineBox(this, 480, 4920, 1680, 6240);
+    std::copy(titleBox.begin(), titleBox.end(), Line.begin() + 1);
     Label3 = new vb::Label(this, QStringLiteral("模拟"), 600, 5040, 975, 495);
     Label4 = new vb::Label(this, QStringLiteral("考试"), 600, 5640, 975, 615);
     for (vb::Label *l : {Label3, Label4}) {

@@ -29,10 +29,8 @@ Form59::Form59(AppContext &app) : Form(app)
     Command7->setColoured(0x000080FF);
 
     Line[1] = new vb::Line(this, 0, 0, 7920, 0);
-    Line[2] = new vb::Line(this, 1080, 4440, 6000, 4440);
-    Line[3] = new vb::Line(this, 6000, 4440, 6000, 5400);
-    Line[4] = new vb::Line(this, 1080, 5400, 6000, 5400);
-    Line[5] = new vb::Line(this, 1080, 4440, 1080, 5400);
+    const auto buttonBox = vb::lineBox(this, 1080, 4440, 6000, 5400);
+    std::copy(buttonBox.begin(), buttonBox.end(), Line.begin() + 2);
 
     Label2 = makeWebLink(this, app.maker, 1200, 6120, 2535, 255, 0x00800000);
     Label5 = makeMailLink(this, app.maker, 3840, 6120, 2415, 255, 0x00800000);
