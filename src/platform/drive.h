@@ -31,7 +31,6 @@ public:
     // folders strictly inside the examinee folder, reached without links.
     bool deleteFolder(const QString &windowsPath);
 
-    QString root() const { return m_root; }
 
 private:
     bool insideExamineeFolder(const QString &hostPath) const;

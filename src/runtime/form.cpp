@@ -4,7 +4,6 @@
 #include "runtime/units.h"
 
 #include <QCloseEvent>
-#include <QMenu>
 
 Form::Form(AppContext &app) : QWidget(nullptr), app(app)
 {
@@ -63,14 +62,6 @@ void Form::setTopmost(bool on)
 bool Form::isTopmost() const
 {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-QMenu *Form::makePopupMenu(const QString &title, const QStringList &items)
-{
-    auto *menu = new QMenu(title, this);
-    for (const QString &item : items)
-        menu->addAction(item);
-    return menu;
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class AppContext;
-class QMenu;
 
 enum class Border {
     Sizable,      // ordinary sizable border with the title-bar buttons
@@ -33,9 +32,6 @@ public:
     // Keeps the window above all others, keeping its place, size and visibility.
     void setTopmost(bool on);
     bool isTopmost() const;
-
-    // A hidden popup menu ("快捷菜单" style) that the window pops up itself.
-    QMenu *makePopupMenu(const QString &title, const QStringList &items);
 
     AppContext &app;
 

@@ -70,7 +70,6 @@ public:
     // Ends the program at once: every window, shown or hidden, is destroyed
     // without any further handler running.
     void endProgram();
-    bool programEnded() const { return m_ended; }
 
     std::vector<Form *> loaded() const;
     bool anyShown() const;
