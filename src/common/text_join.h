@@ -1,9 +1,8 @@
 #pragma once
-#include <initializer_list>
 #include <string>
 
-// The parts joined with CR LF between consecutive parts (none before the first or after the last).
-inline std::string joinCrLf(std::initializer_list<const char *> parts)
+// UTF-8 parts joined with CR LF between consecutive parts (none before the first or after the last).
+template <typename Parts> std::string joinCrLf(const Parts &parts)
 {
     std::string text;
     bool first = true;

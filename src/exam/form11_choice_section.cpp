@@ -5,6 +5,11 @@
 #include "runtime/block_edit_menu.h"
 #include "shell/form21_mode_chooser.h"
 
+namespace {
+// The letter of an answer button is its position, never its caption.
+const char *const AnswerLetters[] = {"A", "B", "C", "D"};
+} // namespace
+
 Form11::Form11(AppContext &app) : Form(app)
 {
     design(QStringLiteral("一级计算机基础及MS Office应用_模拟考试系统_姓名：模拟者，准考证号：")
@@ -15,9 +20,8 @@ Form11::Form11(AppContext &app) : Form(app)
     Text1->setLocked(true);
     popmenu = vb::makeBlockEditPopup(this);
     vb::applyBlockEditMenu(Text1, popmenu);
-    const char *letters[] = {"A", "B", "C", "D"};
     for (int i = 0; i < 4; ++i) {
-        Option1[i] = new vb::OptionButton(this, QString::fromUtf8(letters[i]), 240 + i * 1200, 3600, 1095, 375);
+        Option1[i] = new vb::OptionButton(this, QString::fromUtf8(AnswerLetters[i]), 240 + i * 1200, 3600, 1095, 375);
         Option1[i]->onClick = [this, i] { Option1_Click(i); };
     }
     Label1 = new vb::Label(this, QString(), 240, 4200, 6135, 375);
@@ -44,11 +48,10 @@ void Form11::showQuestion(int n)
 
 void Form11::Option1_Click(int)
 {
-    static const char *letters[] = {"A", "B", "C", "D"};
     QString chosen;
     for (int i = 0; i < 4; ++i) {
         if (Option1[i]->value())
-            chosen = QString::fromUtf8(letters[i]);
+            chosen = QString::fromUtf8(AnswerLetters[i]);
     }
     if (!app.forms.get<Form21>().Option1[0]->value())
         return;

@@ -42,13 +42,10 @@ void Form16::Image3_Click()
 {
     Forms &forms = app.forms;
     const int paper = paperNumber(forms.get<Form10>().Combo1->text());
-    if (paper >= 1 && paper <= 20) {
-        forms.show<Form24>();
-        forms.hide<Form24>();
-    } else if (paper >= 21 && paper <= 40) {
-        forms.show<Form23>();
-        forms.hide<Form23>();
-    }
+    if (paper >= 1 && paper <= 20)
+        runPaperLoader<Form24>(forms);
+    else if (paper >= 21 && paper <= 40)
+        runPaperLoader<Form23>(forms);
     Form11 &choice = forms.show<Form11>();
     choice.showQuestion(1);
 }

@@ -1,15 +1,11 @@
 #include "papers/choice_bank.h"
 
 #include "common/text_join.h"
-
+#include "papers/bank_lookup.h"
 
 const ChoicePaper *findChoicePaper(std::span<const ChoicePaper> papers, std::string_view label)
 {
-    for (const ChoicePaper &paper : papers) {
-        if (label == paper.label)
-            return &paper;
-    }
-    return nullptr;
+    return findByLabel(papers, label);
 }
 
 std::string joinExplanation(const ChoiceRecord &record)

@@ -1,15 +1,11 @@
 #include "papers/operation_bank.h"
 
 #include "common/text_join.h"
-
+#include "papers/bank_lookup.h"
 
 const OperationPaper *findOperationPaper(std::span<const OperationPaper> papers, std::string_view label)
 {
-    for (const OperationPaper &paper : papers) {
-        if (label == paper.label)
-            return &paper;
-    }
-    return nullptr;
+    return findByLabel(papers, label);
 }
 
 std::string joinBufferLine(const BufferLine &line)

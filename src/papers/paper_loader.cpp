@@ -11,6 +11,20 @@ QString currentPaper(AppContext &app)
     return app.forms.get<Form10>().Combo1->text();
 }
 
+namespace {
+// The first of the loader's labels, in ascending order, that equals the
+// current paper, read afresh for every comparison; "" when none does.
+std::string matchingLabel(AppContext &app, int first, int last)
+{
+    for (int n = first; n <= last; ++n) {
+        const QString label = paperLabel(n);
+        if (currentPaper(app) == label)
+            return label.toStdString();
+    }
+    return {};
+}
+} // namespace
+
 // --- multiple choice
 
 ChoicePaperLoader::ChoicePaperLoader(AppContext &app, std::span<const ChoicePaper> bank, int firstPaper, int lastPaper)
@@ -21,28 +35,23 @@ ChoicePaperLoader::ChoicePaperLoader(AppContext &app, std::span<const ChoicePape
 
 void ChoicePaperLoader::load()
 {
-    for (int n = m_first; n <= m_last; ++n) {
-        const QString label = paperLabel(n);
-        if (currentPaper(app) != label)
-            continue;
-        const ChoicePaper *paper = findChoicePaper(m_bank, label.toStdString());
-        if (!paper)
-            return;
-        PaperItems &items = app.items;
-        int no = 1;
-        for (const ChoiceRecord &record : paper->records) {
-            if (no > 20)
-                break;
-            items.ItemStem[no] = QString::fromUtf8(record.stem);
-            items.ItemOptionA[no] = QString::fromUtf8(record.optionA);
-            items.ItemOptionB[no] = QString::fromUtf8(record.optionB);
-            items.ItemOptionC[no] = QString::fromUtf8(record.optionC);
-            items.ItemOptionD[no] = QString::fromUtf8(record.optionD);
-            items.ItemAnswer[no] = QString::fromUtf8(record.key);
-            items.ItemExplanation[no] = QString::fromStdString(joinExplanation(record));
-            ++no;
-        }
+    const std::string label = matchingLabel(app, m_first, m_last);
+    const ChoicePaper *paper = label.empty() ? nullptr : findChoicePaper(m_bank, label);
+    if (!paper)
         return;
+    PaperItems &items = app.items;
+    int no = 1;
+    for (const ChoiceRecord &record : paper->records) {
+        if (no > 20)
+            break;
+        items.ItemStem[no] = QString::fromUtf8(record.stem);
+        items.ItemOptionA[no] = QString::fromUtf8(record.optionA);
+        items.ItemOptionB[no] = QString::fromUtf8(record.optionB);
+        items.ItemOptionC[no] = QString::fromUtf8(record.optionC);
+        items.ItemOptionD[no] = QString::fromUtf8(record.optionD);
+        items.ItemAnswer[no] = QString::fromUtf8(record.key);
+        items.ItemExplanation[no] = QString::fromStdString(joinExplanation(record));
+        ++no;
     }
 }
 
@@ -60,15 +69,10 @@ void OperationPaperLoader::load()
     blankTables();
     QStringList failures;
     prepareExamineeFolder(failures);
-    for (int n = m_first; n <= m_last; ++n) {
-        const QString label = paperLabel(n);
-        if (currentPaper(app) != label)
-            continue;
-        if (const OperationPaper *paper = findOperationPaper(m_bank, label.toStdString())) {
-            runFolderSteps(*paper, failures);
-            buildSections(*paper);
-        }
-        break;
+    const std::string label = matchingLabel(app, m_first, m_last);
+    if (const OperationPaper *paper = label.empty() ? nullptr : findOperationPaper(m_bank, label)) {
+        runFolderSteps(*paper, failures);
+        buildSections(*paper);
     }
     if (!failures.isEmpty()) {
         app.messages.ask(nullptr, {AppContext::appTitle(),

@@ -8,6 +8,7 @@
 #include "papers/choice_bank.h"
 #include "papers/operation_bank.h"
 #include "runtime/form.h"
+#include "runtime/forms.h"
 
 #include <QStringList>
 
@@ -44,3 +45,11 @@ private:
 
 // The current paper as the loaders read it.
 QString currentPaper(AppContext &app);
+
+// Runs a loader the way its callers do: show it and hide it at once. Its work
+// happens only if it was not loaded.
+template <typename Loader> void runPaperLoader(Forms &forms)
+{
+    forms.show<Loader>();
+    forms.hide<Loader>();
+}

@@ -61,19 +61,23 @@ void Forms::hide(Form &form)
 
 void Forms::unload(Form &form)
 {
+    drop(form, false);
+}
+
+void Forms::closedByTitleBar(Form &form)
+{
+    drop(form, true);
+}
+
+void Forms::drop(Form &form, bool byTitleBar)
+{
     auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto &e) { return e.second == &form; });
     if (it == m_loaded.end())
         return;
     m_loaded.erase(it);
     form.QWidget::hide();
     form.deleteLater();
-    scheduleEndCheck(false);
-}
-
-void Forms::closedByTitleBar(Form &form)
-{
-    unload(form);
-    scheduleEndCheck(true);
+    scheduleEndCheck(byTitleBar);
 }
 
 void Forms::scheduleEndCheck(bool afterTitleBarClose)

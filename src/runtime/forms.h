@@ -80,6 +80,7 @@ public:
 private:
     Form *find(std::type_index type) const;
     void add(std::type_index type, Form *form);
+    void drop(Form &form, bool byTitleBar);
     void scheduleEndCheck(bool afterTitleBarClose);
     void checkEnd(bool afterTitleBarClose);
 

@@ -2,7 +2,7 @@
 
 #include "common/app_context.h"
 #include "common/paper_label.h"
-#include "common/qt_text.h"
+#include "common/text_join.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
@@ -58,7 +58,7 @@ Form10::Form10(AppContext &app) : Form(app)
 
 void Form10::load()
 {
-    Text1->setText(joinLinesCrLf(introductionLines()));
+    Text1->setText(QString::fromStdString(joinCrLf(introductionLines())));
     for (int n = 1; n <= PaperCount; ++n)
         Combo1->addItem(paperLabel(n));
     Combo1->setText(paperLabel(1));
@@ -82,13 +82,10 @@ void Form10::Command2_Click()
     toolbar.Timer2->setEnabled(false);
     toolbar.Label8->setCaption(QStringLiteral("退出"));
 
-    if (paper <= 25) {
-        forms.show<Form19>();
-        forms.hide<Form19>();
-    } else {
-        forms.show<Form22>();
-        forms.hide<Form22>();
-    }
+    if (paper <= 25)
+        runPaperLoader<Form19>(forms);
+    else
+        runPaperLoader<Form22>(forms);
     forms.show<Form16>();
     forms.hide(*this);
 }

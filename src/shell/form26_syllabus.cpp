@@ -1,6 +1,6 @@
 #include "shell/form26_syllabus.h"
 
-#include "common/qt_text.h"
+#include "common/text_join.h"
 #include "shell/shell_texts.h"
 
 Form26::Form26(AppContext &app) : Form(app)
@@ -12,5 +12,5 @@ Form26::Form26(AppContext &app) : Form(app)
 
 void Form26::load()
 {
-    Text1->setText(joinLinesCrLf(syllabusLines()));
+    Text1->setText(QString::fromStdString(joinCrLf(syllabusLines())));
 }

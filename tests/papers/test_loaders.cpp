@@ -19,8 +19,7 @@ namespace {
 
 template <typename Loader> void run(TestApp &t)
 {
-    t.forms().show<Loader>();
-    t.forms().hide<Loader>();
+    runPaperLoader<Loader>(t.forms());
 }
 
 void setPaper(TestApp &t, const QString &label)

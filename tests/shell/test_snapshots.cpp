@@ -86,8 +86,7 @@ private slots:
             {"Form20", [&]() -> Form & { return t.forms().show<Form20>(); }},
             {"Form16", [&]() -> Form & {
                  t.forms().get<Form10>().Combo1->setText(QStringLiteral("第13套"));
-                 t.forms().show<Form19>();
-                 t.forms().hide<Form19>();
+                 runPaperLoader<Form19>(t.forms());
                  Form16 &f = t.forms().show<Form16>();
                  f.tabs->setCurrentIndex(1);
                  return f;
