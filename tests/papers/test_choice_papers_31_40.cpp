@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -22,11 +23,6 @@ QList<const ChoicePaper *> allPapers()
     for (const ChoicePaper &paper : choicePapers36to40())
         papers << &paper;
     return papers;
-}
-
-int presentLast()
-{
-    return FirstPaper + int(allPapers().size()) - 1;
 }
 
 const ChoicePaper *paperAt(int number)
@@ -53,6 +49,120 @@ const QRegularExpression &keySentence()
     return pattern;
 }
 
+// Every record of the ten papers, with its paper and question number.
+struct Located {
+    int paper;
+    int question;
+    const ChoiceRecord *record;
+};
+
+QList<Located> allRecords()
+{
+    QList<Located> records;
+    for (int paper = FirstPaper; paper <= LastPaper; ++paper) {
+        for (int question = 1; question <= 20; ++question)
+            records.append({paper, question, &recordAt(paper, question)});
+    }
+    return records;
+}
+
+QString explanationLine(const ChoiceRecord &record)
+{
+    return fromUtf8(*record.explanation.begin());
+}
+
+// A number option such as "1100100", "2BAH", "28800" or "4倍" read in the given base.
+bool optionValue(const char *option, int base, qulonglong *value)
+{
+    QString body = optionBody(option).trimmed();
+    if (body.endsWith(QStringLiteral("倍")))
+        body.chop(1);
+    if (base == 16 && body.endsWith(u'H'))
+        body.chop(1);
+    bool ok = false;
+    *value = body.toULongLong(&ok, base);
+    return ok;
+}
+
+// An option such as "二进制数1111000" or "十六进制数7C" as its value.
+bool basedValue(const char *option, qulonglong *value)
+{
+    static const struct {
+        const char *word;
+        int base;
+    } words[] = {{"十六进制数", 16}, {"二进制数", 2}, {"八进制数", 8}, {"十进制数", 10}};
+    const QString body = optionBody(option).trimmed();
+    for (const auto &w : words) {
+        const QString word = fromUtf8(w.word);
+        if (body.startsWith(word)) {
+            bool ok = false;
+            *value = body.mid(word.size()).toULongLong(&ok, w.base);
+            return ok;
+        }
+    }
+    return false;
+}
+
+// An option naming one character, "空格字符", "数字字符5", "大写字母X" or "小写字母k", as its code.
+bool asciiValue(const char *option, qulonglong *value)
+{
+    const QString body = optionBody(option).trimmed();
+    if (body == QStringLiteral("空格字符")) {
+        *value = ' ';
+        return true;
+    }
+    static const struct {
+        const char *word;
+        char from;
+        char to;
+    } kinds[] = {{"数字字符", '0', '9'}, {"大写字母", 'A', 'Z'}, {"小写字母", 'a', 'z'}};
+    for (const auto &k : kinds) {
+        const QString word = fromUtf8(k.word);
+        if (body.size() == word.size() + 1 && body.startsWith(word)) {
+            const QChar c = body.back();
+            if (c.unicode() < k.from || c.unicode() > k.to)
+                return false;
+            *value = c.unicode();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool validIpv4(const QString &address)
+{
+    static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
+    const QStringList parts = address.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (const QString &p : parts) {
+        if (!part.match(p).hasMatch() || p.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool validHostName(const QString &host)
+{
+    static const QRegularExpression label(QStringLiteral("^[a-z0-9]([a-z0-9-]*[a-z0-9])?$"));
+    const QStringList labels = host.split(u'.');
+    if (labels.size() < 2)
+        return false;
+    for (const QString &l : labels) {
+        if (!label.match(l).hasMatch())
+            return false;
+    }
+    // A name, not a numeric address: its last label has a letter.
+    return labels.back().contains(QRegularExpression(QStringLiteral("[a-z]")));
+}
+
+bool validMailAddress(const QString &address)
+{
+    static const QRegularExpression user(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    const QStringList halves = address.split(u'@');
+    return halves.size() == 2 && user.match(halves.at(0)).hasMatch() && validHostName(halves.at(1));
+}
+
 bool validUtf8(const char *bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -77,13 +187,22 @@ private slots:
     void quotedRecords();
     void recordForm_data();
     void recordForm();
+    void formTotals();
+    void keySentences();
+    void numericAnswers_data();
+    void numericAnswers();
+    void extremeAnswers_data();
+    void extremeAnswers();
+    void onlyKeyFitsInEightBits();
+    void addressRecords();
+    void addressesUseDocumentationValues();
 };
 
 void TestChoicePapers31To40::labelsInOrder()
 {
     const QList<const ChoicePaper *> papers = allPapers();
-    QCOMPARE(papers.size(), presentLast() - FirstPaper + 1);
-    for (int n = FirstPaper; n <= presentLast(); ++n) {
+    QCOMPARE(papers.size(), LastPaper - FirstPaper + 1);
+    for (int n = FirstPaper; n <= LastPaper; ++n) {
         QCOMPARE(fromUtf8(paperAt(n)->label), paperLabel(n));
         QCOMPARE(paperAt(n)->records.size(), std::size_t(20));
     }
@@ -94,7 +213,7 @@ void TestChoicePapers31To40::labelsMatchExactly_data()
     QTest::addColumn<QByteArray>("label");
     QTest::addColumn<int>("paper");  // 0: no paper
 
-    for (int n = FirstPaper; n <= presentLast(); ++n)
+    for (int n = FirstPaper; n <= LastPaper; ++n)
         QTest::addRow("第%d套", n) << paperLabel(n).toUtf8() << n;
     QTest::newRow("paper 30") << QByteArray("第30套") << 0;
     QTest::newRow("paper 41") << QByteArray("第41套") << 0;
@@ -140,6 +259,11 @@ void TestChoicePapers31To40::keys_data()
     QTest::newRow("第33套") << 33 << QByteArray("DCDBD DACCC CAACD BADCA") << 5 << 2 << 7 << 6;
     QTest::newRow("第34套") << 34 << QByteArray("CBCDC CDCDB CDCBB DABBC") << 1 << 6 << 8 << 5;
     QTest::newRow("第35套") << 35 << QByteArray("AAADC ACACC BBBAA CCADB") << 8 << 4 << 6 << 2;
+    QTest::newRow("第36套") << 36 << QByteArray("DBCCD ABBAD CDBBC BABDA") << 4 << 7 << 4 << 5;
+    QTest::newRow("第37套") << 37 << QByteArray("AABAD ADAAD DCBAA ABAAB") << 11 << 4 << 1 << 4;
+    QTest::newRow("第38套") << 38 << QByteArray("BAAAD DDBCA AADCD CBADC") << 7 << 3 << 4 << 6;
+    QTest::newRow("第39套") << 39 << QByteArray("ACBBB ADACC AADCA BABAB") << 8 << 6 << 4 << 2;
+    QTest::newRow("第40套") << 40 << QByteArray("BBBCC DBCCC AACDD DDBBB") << 2 << 7 << 6 << 5;
 }
 
 void TestChoicePapers31To40::keys()
@@ -179,8 +303,6 @@ void TestChoicePapers31To40::quotedRecords_data()
     // Options told in words rather than quoted are left empty here and checked by their rule.
     const auto addQuoted = [](int paper, int question, const QByteArray &stem, const QByteArrayList &options,
                               const QByteArray &key, const QByteArray &explanation) {
-        if (paper > presentLast())
-            return;
         QTest::addRow("paper %d, question %d", paper, question)
             << paper << question << stem << options.at(0) << options.at(1) << options.at(2) << options.at(3) << key
             << explanation;
@@ -262,7 +384,7 @@ void TestChoicePapers31To40::recordForm_data()
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("question");
 
-    for (int paper = FirstPaper; paper <= presentLast(); ++paper) {
+    for (int paper = FirstPaper; paper <= LastPaper; ++paper) {
         for (int question = 1; question <= 20; ++question)
             QTest::addRow("paper %d, question %d", paper, question) << paper << question;
     }
@@ -327,6 +449,278 @@ void TestChoicePapers31To40::recordForm()
     for (const char *text : {record.stem, record.optionA, record.optionB, record.optionC, record.optionD,
                              *record.explanation.begin()})
         QVERIFY2(validUtf8(text), text);
+}
+
+void TestChoicePapers31To40::formTotals()
+{
+    int emptyGaps = 0, blankGaps = 0, blankAfterStop = 0;
+    int directOptions = 0, blankOptions = 0;
+    int oneBlank = 0, twoBlanks = 0, noBlank = 0;
+    int keyA = 0, keyB = 0, keyC = 0, keyD = 0;
+    for (const Located &at : allRecords()) {
+        const ChoiceRecord &record = *at.record;
+        const QString stem = fromUtf8(record.stem);
+        emptyGaps += stem.contains(QStringLiteral("（）")) ? 1 : 0;
+        blankGaps += stem.contains(QStringLiteral("（  ）")) ? 1 : 0;
+        blankAfterStop += stem.endsWith(QStringLiteral("。 ")) ? 1 : 0;
+        for (int i = 0; i < 4; ++i) {
+            if (optionAt(record, i)[3] == ' ')
+                ++blankOptions;
+            else
+                ++directOptions;
+        }
+        switch (leadingBlanks(explanationLine(record))) {
+        case 0:
+            ++noBlank;
+            break;
+        case 1:
+            ++oneBlank;
+            break;
+        case 2:
+            ++twoBlanks;
+            break;
+        }
+        keyA += record.key[0] == 'A' ? 1 : 0;
+        keyB += record.key[0] == 'B' ? 1 : 0;
+        keyC += record.key[0] == 'C' ? 1 : 0;
+        keyD += record.key[0] == 'D' ? 1 : 0;
+    }
+    QCOMPARE(emptyGaps, 128);
+    QCOMPARE(blankGaps, 72);
+    QCOMPARE(blankAfterStop, 14);
+    QCOMPARE(directOptions, 284);
+    QCOMPARE(blankOptions, 516);
+    QCOMPARE(oneBlank, 120);
+    QCOMPARE(twoBlanks, 5);
+    QCOMPARE(noBlank, 200 - 120 - 5);
+    QCOMPARE(keyA, 63);
+    QCOMPARE(keyB, 50);
+    QCOMPARE(keyC, 46);
+    QCOMPARE(keyD, 41);
+}
+
+void TestChoicePapers31To40::keySentences()
+{
+    // Explanations ending in the sentence that names the key: 15 in paper 31, 15 in paper 32, 4 in paper 33.
+    const QMap<int, int> expected = {{31, 15}, {32, 15}, {33, 4}};
+    QMap<int, int> counted;
+    static const QRegularExpression anyAnswerLetter(QStringLiteral("答案[为是]?([ABCD])"));
+    for (const Located &at : allRecords()) {
+        const QString line = explanationLine(*at.record);
+        if (keySentence().match(line).hasMatch())
+            ++counted[at.paper];
+        // Wherever an explanation gives the answer by its letter, the letter is the key.
+        for (const QRegularExpressionMatch &m : anyAnswerLetter.globalMatch(line))
+            QVERIFY2(m.captured(1) == fromUtf8(at.record->key), qPrintable(where(at.paper, at.question)));
+    }
+    for (int paper = FirstPaper; paper <= LastPaper; ++paper)
+        QCOMPARE(counted.value(paper), expected.value(paper));
+}
+
+void TestChoicePapers31To40::numericAnswers_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("optionBase");
+    QTest::addColumn<QString>("inStem");  // the given number as the stem writes it
+    QTest::addColumn<qulonglong>("expected");
+
+    auto value = [](const char *digits, int base) { return QByteArray(digits).toULongLong(nullptr, base); };
+
+    QTest::newRow("31/1 bits of ASCII") << 31 << 1 << 10 << QStringLiteral("ASCII") << qulonglong(7);
+    QTest::newRow("31/5 decimal 111") << 31 << 5 << 2 << QStringLiteral("111") << value("111", 10);
+    QTest::newRow("31/8 binary 1110011") << 31 << 8 << 10 << QStringLiteral("1110011") << value("1110011", 2);
+    QTest::newRow("31/16 hexadecimal BB") << 31 << 16 << 10 << QStringLiteral("BB") << value("BB", 16);
+    QTest::newRow("32/1 decimal 96") << 32 << 1 << 2 << QStringLiteral("96") << value("96", 10);
+    QTest::newRow("33/4 binary sum") << 33 << 4 << 2 << QStringLiteral("101101与1011")
+                                     << value("101101", 2) + value("1011", 2);
+    QTest::newRow("33/5 decimal 99") << 33 << 5 << 2 << QStringLiteral("99") << value("99", 10);
+    QTest::newRow("34/1 ten bits") << 34 << 1 << 10 << QStringLiteral("10位") << qulonglong((1u << 10) - 1);
+    QTest::newRow("34/6 16x16 dots") << 34 << 6 << 10 << QStringLiteral("16×16") << qulonglong(16 * 16 / 8);
+    QTest::newRow("34/19 32KB") << 34 << 19 << 10 << QStringLiteral("32KB") << qulonglong(32 * 1024);
+    QTest::newRow("35/8 ASCII codes") << 35 << 8 << 10 << QStringLiteral("ASCII") << qulonglong(1u << 7);
+    QTest::newRow("36/4 sector bytes") << 36 << 4 << 10 << QStringLiteral("扇区") << qulonglong(512);
+    QTest::newRow("36/11 hexadecimal 26CE") << 36 << 11 << 2 << QStringLiteral("26CE") << value("26CE", 16);
+    QTest::newRow("36/13 area-position 3721") << 36 << 13 << 16 << QStringLiteral("3721")
+                                              << qulonglong((37 << 8 | 21) + 0x2020);
+    QTest::newRow("37/2 hexadecimal 2BA") << 37 << 2 << 10 << QStringLiteral("2BA") << value("2BA", 16);
+    QTest::newRow("37/3 bytes of a code") << 37 << 3 << 10 << QStringLiteral("国标码") << qulonglong(2);
+    QTest::newRow("37/7 decimal 75") << 37 << 7 << 2 << QStringLiteral("75") << value("75", 10);
+    QTest::newRow("37/8 two zeros") << 37 << 8 << 10 << QStringLiteral("两个0") << qulonglong(1u << 2);
+    QTest::newRow("37/11 interchange 1112H") << 37 << 11 << 16 << QStringLiteral("1112H") << qulonglong(0x1112 + 0x8080);
+    QTest::newRow("38/2 decimal 291") << 38 << 2 << 16 << QStringLiteral("291") << value("291", 10);
+    QTest::newRow("38/4 decimal 100") << 38 << 4 << 2 << QStringLiteral("100") << value("100", 10);
+    QTest::newRow("38/6 400 characters") << 38 << 6 << 10 << QStringLiteral("400个24×24")
+                                         << qulonglong(400 * 24 * 24 / 8);
+    QTest::newRow("38/8 internal B0A1H") << 38 << 8 << 16 << QStringLiteral("B0A1H") << qulonglong(0xB0A1 - 0x8080);
+    QTest::newRow("39/3 decimal 221") << 39 << 3 << 2 << QStringLiteral("221") << value("221", 10);
+    QTest::newRow("39/5 six bits") << 39 << 5 << 10 << QStringLiteral("6位") << qulonglong((1u << 6) - 1);
+    QTest::newRow("39/6 area-position 5448") << 39 << 6 << 16 << QStringLiteral("5448")
+                                             << qulonglong((54 << 8 | 48) + 0x2020);
+    QTest::newRow("40/6 decimal 45") << 40 << 6 << 2 << QStringLiteral("45") << value("45", 10);
+    QTest::newRow("40/7 twelve binary digits") << 40 << 7 << 16 << QStringLiteral("110110101011")
+                                               << value("110110101011", 2);
+    QTest::newRow("40/9 language classes") << 40 << 9 << 10 << QStringLiteral("程序设计语言") << qulonglong(3);
+}
+
+void TestChoicePapers31To40::numericAnswers()
+{
+    QFETCH(int, paper);
+    QFETCH(int, question);
+    QFETCH(int, optionBase);
+    QFETCH(QString, inStem);
+    QFETCH(qulonglong, expected);
+
+    const ChoiceRecord &record = recordAt(paper, question);
+    QVERIFY2(fromUtf8(record.stem).contains(inStem), record.stem);
+    int equal = 0;
+    for (int i = 0; i < 4; ++i) {
+        qulonglong v = 0;
+        const bool isValue = optionValue(optionAt(record, i), optionBase, &v) && v == expected;
+        QVERIFY2(isValue == (i == keyIndex(record)), optionAt(record, i));
+        equal += isValue ? 1 : 0;
+    }
+    QCOMPARE(equal, 1);
+}
+
+void TestChoicePapers31To40::extremeAnswers_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QByteArray>("kind");  // "based": numbers named with their base; "ascii": single characters
+    QTest::addColumn<bool>("largest");
+
+    QTest::newRow("34/16 largest number") << 34 << 16 << QByteArray("based") << true;
+    QTest::newRow("36/12 smallest number") << 36 << 12 << QByteArray("based") << false;
+    QTest::newRow("37/9 smallest code") << 37 << 9 << QByteArray("ascii") << false;
+    QTest::newRow("38/7 largest code") << 38 << 7 << QByteArray("ascii") << true;
+    QTest::newRow("40/8 largest code") << 40 << 8 << QByteArray("ascii") << true;
+    QTest::newRow("40/16 largest code") << 40 << 16 << QByteArray("ascii") << true;
+}
+
+void TestChoicePapers31To40::extremeAnswers()
+{
+    QFETCH(int, paper);
+    QFETCH(int, question);
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, largest);
+
+    const ChoiceRecord &record = recordAt(paper, question);
+    QVERIFY(fromUtf8(record.stem).contains(largest ? QStringLiteral("最大") : QStringLiteral("最小")));
+    QList<qulonglong> values;
+    for (int i = 0; i < 4; ++i) {
+        qulonglong v = 0;
+        const bool ok = kind == "based" ? basedValue(optionAt(record, i), &v) : asciiValue(optionAt(record, i), &v);
+        QVERIFY2(ok, optionAt(record, i));
+        QVERIFY2(!values.contains(v), optionAt(record, i));
+        values << v;
+    }
+    const qulonglong keyValue = values.at(keyIndex(record));
+    for (qulonglong v : values) {
+        if (v != keyValue)
+            QVERIFY(largest ? v < keyValue : v > keyValue);
+    }
+}
+
+void TestChoicePapers31To40::onlyKeyFitsInEightBits()
+{
+    const ChoiceRecord &record = recordAt(39, 4);
+    for (int i = 0; i < 4; ++i) {
+        qulonglong v = 0;
+        QVERIFY(optionValue(optionAt(record, i), 10, &v));
+        QCOMPARE(v <= 255, i == keyIndex(record));
+    }
+}
+
+void TestChoicePapers31To40::addressRecords()
+{
+    // Paper 31, question 4: the generic codes for networks, commercial bodies, education and other
+    // organisations, in this order; the educational one is the key.
+    {
+        const ChoiceRecord &record = recordAt(31, 4);
+        const QStringList codes = {QStringLiteral("net"), QStringLiteral("com"), QStringLiteral("edu"),
+                                   QStringLiteral("org")};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(optionBody(optionAt(record, i)), codes.at(i));
+        QCOMPARE(optionBody(optionAt(record, keyIndex(record))), QStringLiteral("edu"));
+    }
+    // Paper 31, question 19: three parts; valid; a part above 255; commas. Only the key is valid.
+    {
+        const ChoiceRecord &record = recordAt(31, 19);
+        const QString a = optionBody(record.optionA), b = optionBody(record.optionB);
+        const QString c = optionBody(record.optionC), d = optionBody(record.optionD);
+        QCOMPARE(a.split(u'.').size(), 3);
+        QVERIFY(validIpv4(b));
+        const QStringList cParts = c.split(u'.');
+        QCOMPARE(cParts.size(), 4);
+        QVERIFY(std::any_of(cParts.begin(), cParts.end(), [](const QString &p) { return p.toInt() > 255; }));
+        QCOMPARE(d.split(u',').size(), 4);
+        QVERIFY(!d.contains(u'.'));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(validIpv4(optionBody(optionAt(record, i))), i == keyIndex(record));
+    }
+    // Paper 33, question 19: a three-label name closed by the commercial code and a country code.
+    {
+        const ChoiceRecord &record = recordAt(33, 19);
+        static const QRegularExpression name(QStringLiteral("([a-z0-9-]+)\\.com\\.([a-z]{2})(?![a-z.])"));
+        const QRegularExpressionMatch m = name.match(fromUtf8(record.stem));
+        QVERIFY(m.hasMatch());
+        QVERIFY(!fromUtf8(record.stem).contains(QStringLiteral("www.")));
+        QCOMPARE(optionBody(optionAt(record, keyIndex(record))), QStringLiteral("商业机构"));
+    }
+    // Paper 34, question 13: options "(A) " to "(D) "; three valid addresses and one whose second part is 256.
+    {
+        const ChoiceRecord &record = recordAt(34, 13);
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray option(optionAt(record, i));
+            QVERIFY(option.startsWith(QByteArray("(") + char('A' + i) + ") "));
+            const QString address = optionBody(optionAt(record, i));
+            QCOMPARE(address.split(u'.').size(), 4);
+            QCOMPARE(validIpv4(address), i != keyIndex(record));
+        }
+        QCOMPARE(optionBody(record.optionC).split(u'.').at(1), QStringLiteral("256"));
+    }
+    // Paper 35, question 20: a numeric address, a host name with the web prefix, a web address with
+    // its scheme and a mail address; the host name is the key.
+    {
+        const ChoiceRecord &record = recordAt(35, 20);
+        QVERIFY(validIpv4(optionBody(record.optionA)));
+        QVERIFY(optionBody(record.optionB).startsWith(QStringLiteral("www.")));
+        QVERIFY(validHostName(optionBody(record.optionB)));
+        QVERIFY(optionBody(record.optionC).startsWith(QStringLiteral("http://")));
+        QVERIFY(validHostName(optionBody(record.optionC).mid(7)));
+        QVERIFY(validMailAddress(optionBody(record.optionD)));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(validHostName(optionBody(optionAt(record, i))), i == keyIndex(record));
+    }
+}
+
+void TestChoicePapers31To40::addressesUseDocumentationValues()
+{
+    static const QRegularExpression dotted(QStringLiteral("(?<![0-9.])[0-9]{1,3}(\\.[0-9]{1,3}){3}(?![0-9.])"));
+    static const QRegularExpression domain(
+        QStringLiteral("[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)*\\.(com|org|net|cn|edu|gov)(?![A-Za-z0-9])"));
+    static const QStringList documentationNets = {QStringLiteral("192.0.2."), QStringLiteral("198.51.100."),
+                                                  QStringLiteral("203.0.113.")};
+
+    for (const Located &at : allRecords()) {
+        const ChoiceRecord &record = *at.record;
+        for (const char *text : {record.stem, record.optionA, record.optionB, record.optionC, record.optionD,
+                                 *record.explanation.begin()}) {
+            const QString t = fromUtf8(text);
+            for (const QRegularExpressionMatch &m : dotted.globalMatch(t)) {
+                // Every address that could be real lies in a documentation network.
+                const QString address = m.captured(0);
+                if (!validIpv4(address))
+                    continue;
+                const bool documented = std::any_of(documentationNets.begin(), documentationNets.end(),
+                                                    [&](const QString &net) { return address.startsWith(net); });
+                QVERIFY2(documented, qPrintable(address));
+            }
+            for (const QRegularExpressionMatch &m : domain.globalMatch(t))
+                QVERIFY2(m.captured(0).split(u'.').contains(QStringLiteral("example")), qPrintable(m.captured(0)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestChoicePapers31To40)
