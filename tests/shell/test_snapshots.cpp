@@ -7,6 +7,7 @@
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
+#include "quiz/form29_quiz.h"
 #include "quiz/form4_quiz.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -50,6 +51,8 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form29") << 11580 << 6780;
+        QTest::newRow("Form4 question") << 11595 << 6795;
     }
     void windows()
     {
@@ -96,6 +99,22 @@ private slots:
                  Form16 &sections = t.forms().show<Form16>();
                  sections.Image3_Click();
                  return t.forms().get<Form11>();
+             }},
+            {"Form29", [&]() -> Form & {
+                 Form29 &f = t.forms().show<Form29>();
+                 f.Combo1->setText(QStringLiteral("因特网的初步知识和简单应用"));
+                 f.prepare();
+                 return f;
+             }},
+            {"Form4 question", [&]() -> Form & {
+                 Form4 &f = t.forms().show<Form4>();
+                 f.Combo1->setText(QStringLiteral("计算机系统"));
+                 for (int i = 0; i < 38; ++i)
+                     f.cmd_Click(1);
+                 f.Optbutton[0]->setValue(true);
+                 f.QuestionNo = 37;
+                 f.Optbutton[2]->setValue(true);
+                 return f;
              }},
         };
         Form &form = make.at(name)();
