@@ -1,18 +1,20 @@
 #include "quiz/quiz_grading.h"
 
 #include "common/app_context.h"
-#include "platform/message_boxes.h"
+#include "quiz/form29_quiz.h"
+#include "quiz/form3_quiz_analysis.h"
 #include "quiz/quiz_window.h"
 
-// Until the analysis window exists, "评析" only insists on an item.
 void gradeQuiz(QuizWindow &window)
 {
-    if (window.Combo1->text().isEmpty()) {
-        window.app.messages.ask(&window, {AppContext::appTitle(), QStringLiteral("你必须先选择测验评析项目！"),
-                                          MsgButtons::Ok, MsgIcon::None});
-    }
+    std::array<QString, 40> answers;
+    for (int q = 1; q <= AnswerStrip::Cells; ++q)
+        answers[q - 1] = window.strip->answer(q);
+    const QuizSide side = dynamic_cast<Form29 *>(&window) ? QuizSide::Second : QuizSide::First;
+    showQuizAnalysis(window, side, window.Combo1->text(), answers);
 }
 
-void unloadQuizAnalysis(AppContext &)
+void unloadQuizAnalysis(AppContext &app)
 {
+    app.forms.unload<Form3>();
 }
