@@ -117,7 +117,7 @@ void ReviewDisplay::applyAlignment()
 Form3::Form3(AppContext &app) : Form(app)
 {
     // The review area below the result makes the window taller than the sheet alone.
-    design(QStringLiteral(" 评析"), 2040, 2325, 11520, 7800, Border::FixedSingle);
+    design(QStringLiteral(" 评析"), 2040, 2325, 11520, 6960, Border::FixedSingle);
 
     Frame1 = new vb::Frame(this, QString(), 240, 0, 11175, 735);
     Label1 = label(Frame1, "Label1", QStringLiteral("本次测验评析章节："), 2520, 240, 2775, 375);
@@ -193,7 +193,7 @@ Form3::Form3(AppContext &app) : Form(app)
     Text1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 14.25, true));
     Text1->setLocked(true);
 
-    Review = new ReviewDisplay(this, 240, 5040, 10440, 2520);
+    Review = new ReviewDisplay(this, 240, 5040, 10440, 1800);
     Review->setFont(vb::font(QStringLiteral("宋体"), 10));
     Review->setPlaceholderText(QStringLiteral("单击上面的题号，这里显示该题的题目和正确答案。"));
 

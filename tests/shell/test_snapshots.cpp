@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
-        QTest::newRow("Form3") << 11520 << 7800;
+        QTest::newRow("Form3") << 11520 << 6960;
         QTest::newRow("Form29") << 11580 << 6780;
         QTest::newRow("Form4 question") << 11595 << 6795;
     }
