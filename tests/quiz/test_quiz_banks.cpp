@@ -338,7 +338,7 @@ const QuizItem *itemNamed(const QString &name)
 bool written(const QString &name)
 {
     static const QStringList done = {QStringLiteral("计算机基础知识"), QStringLiteral("计算机系统"),
-                                     QStringLiteral("Word 2010的使用")};
+                                     QStringLiteral("Word 2010的使用"), QStringLiteral("Excel2003的使用")};
     return done.contains(name);
 }
 } // namespace
@@ -392,7 +392,7 @@ private slots:
                 const bool blank = f.blankByDefault && !f.noBlank.contains(n);
                 // One blank after the prefix, or none.
                 QVERIFY2(o.mid(3).startsWith(u' ') == blank, qPrintable(where + o));
-                QVERIFY2(!o.mid(4).startsWith(u' '), qPrintable(where + o));
+                QVERIFY2(!blank || !o.mid(4).startsWith(u' '), qPrintable(where + o));
                 QVERIFY2(o.endsWith(u' ') == endsWithBlank(name, n, i), qPrintable(where + o));
                 QVERIFY2(!o.contains(u'\n') && !o.contains(u'\r') && !o.contains(u'&'), qPrintable(where + o));
                 const QString body = o.mid(blank ? 4 : 3).trimmed();
