@@ -338,7 +338,7 @@ const QuizItem *itemNamed(const QString &name)
 bool written(const QString &name)
 {
     static const QStringList done = {QStringLiteral("计算机基础知识"), QStringLiteral("计算机系统"),
-                                     QStringLiteral("Word 2010的使用"), QStringLiteral("Excel2003的使用")};
+                                     QStringLiteral("Word 2010的使用"), QStringLiteral("Excel2003的使用"), QStringLiteral("PowerPoint2003的使用")};
     return done.contains(name);
 }
 } // namespace
