@@ -4,6 +4,7 @@
 #include "common/curriculum_names.h"
 #include "quiz/quiz_bank.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -334,13 +335,6 @@ const QuizItem *itemNamed(const QString &name)
     return nullptr;
 }
 
-// The items whose questions are all written.
-bool written(const QString &name)
-{
-    static const QStringList done = {QStringLiteral("计算机基础知识"), QStringLiteral("计算机系统"),
-                                     QStringLiteral("Word 2010的使用"), QStringLiteral("Excel2003的使用"), QStringLiteral("PowerPoint2003的使用")};
-    return done.contains(name);
-}
 } // namespace
 
 class TestQuizBanks : public QObject {
@@ -361,8 +355,7 @@ private slots:
     {
         QTest::addColumn<int>("index");
         for (int i = 0; i < int(std::size(facts)); ++i) {
-            if (written(text(facts[i].name)))
-                QTest::newRow(facts[i].name) << i;
+            QTest::newRow(facts[i].name) << i;
         }
     }
     void items()
@@ -410,14 +403,65 @@ private slots:
     void quotedOptions()
     {
         for (const QuotedRow &row : quotedRows) {
-            if (!written(text(row.item)))
-                continue;
             const QuizQuestion *q = findQuizQuestion(text(row.item), row.number);
             QVERIFY2(q, row.item);
             const std::array<QString, 4> options = optionsOf(*q);
             for (int i = 0; i < 4; ++i)
                 QCOMPARE(options[std::size_t(i)], text(row.options[std::size_t(i)]));
         }
+    }
+
+    // The internet questions whose options are host names and addresses.
+    void addressOptions()
+    {
+        const QString net = QStringLiteral("因特网的初步知识和简单应用");
+        const auto body = [&](int number, int option) {
+            const QString o = optionsOf(*findQuizQuestion(net, number))[std::size_t(option)];
+            return o.mid(o.at(3) == u' ' ? 4 : 3);
+        };
+        const QRegularExpression host(QStringLiteral("^[a-z0-9-]+(\\.[a-z0-9-]+)+$"));
+        // 19: four hosts under edu.cn, and only (B) is no valid name.
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(body(19, i).endsWith(QStringLiteral(".edu.cn")));
+            QCOMPARE(host.match(body(19, i)).hasMatch(), i != 1);
+        }
+        QVERIFY(body(19, 0).startsWith(QStringLiteral("www.")));
+        QVERIFY(body(19, 1).startsWith(QStringLiteral("ftp")));
+        // 20: dotted decimals, and only (C) has a part above 255.
+        for (int i = 0; i < 4; ++i) {
+            const QStringList parts = body(20, i).split(u'.');
+            QCOMPARE(parts.size(), 4);
+            bool valid = true;
+            for (const QString &part : parts) {
+                bool ok = false;
+                const int value = part.toInt(&ok);
+                QVERIFY(ok && value >= 0);
+                valid = valid && value <= 255;
+            }
+            QCOMPARE(valid, i != 2);
+        }
+        // 21: only (C) is in the education domain.
+        const QStringList ends{".net", ".ac.cn", ".edu.cn", ".net.cn"};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(host.match(body(21, i)).hasMatch());
+            QVERIFY(body(21, i).endsWith(ends[i]));
+            QCOMPARE(body(21, i).endsWith(QStringLiteral(".edu.cn")), i == 2);
+        }
+        // 27: only (C) lacks the mailbox name.
+        for (int i = 0; i < 4; ++i) {
+            const QStringList parts = body(27, i).split(u'@');
+            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts[0].isEmpty(), i == 2);
+            QVERIFY(host.match(parts[1]).hasMatch());
+        }
+        // Full stops that close options.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(body(7, i).endsWith(u'.'));
+            QVERIFY(body(9, i).endsWith(u'.'));
+        }
+        QVERIFY(body(8, 3).endsWith(u'.'));
+        QCOMPARE(QString::fromUtf8(findQuizQuestion(QStringLiteral("PowerPoint2003的使用"), 7)->optionD),
+                 QString::fromUtf8(findQuizQuestion(net, 9)->optionD));
     }
 
     void stemsAreUniqueAndMarkTheGap()
