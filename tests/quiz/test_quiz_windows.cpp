@@ -171,6 +171,21 @@ private slots:
         QCOMPARE(second.Combo1->text(), QString());
         QCOMPARE(t.app->CurrentQuestionNo, 7);
         QCOMPARE(stripOf(second), emptyStrip());
+
+        // The first window has a fixed size; the second can be resized, its controls stay put.
+        QCOMPARE(first.minimumSize(), first.maximumSize());
+        t.forms().show(second);
+        const QRect combo = second.Combo1->geometry();
+        second.resize(second.width() + 200, second.height() + 100);
+        QCOMPARE(second.size(), QSize(vb::px(11580) + 200, vb::px(6780) + 100));
+        QCOMPARE(second.Combo1->geometry(), combo);
+
+        // Closing a quiz window by its title bar unloads it alone.
+        second.close();
+        settle();
+        QVERIFY(!t.forms().isLoaded<Form29>());
+        QVERIFY(t.forms().isLoaded<Form4>());
+        QVERIFY(first.isVisible());
     }
 
     void stripCells()
@@ -289,20 +304,19 @@ private slots:
             QCOMPARE(stripOf(other).join(QString()), QString(inFirst ? "D" : "B"));
         QVERIFY(t.messages.asked.isEmpty());
 
-        if (!inFirst && !firstShown) {
-            // The second window serves its own item from question 1.
-        } else if (inFirst && !firstShown) {
-            // The shared number was left at 4 by another window; the hand-over keeps it.
-            t.app->CurrentQuestionNo = 0;
-        }
+        // The first 下一题 goes on from the number: the second window's shared
+        // number is kept by a hand-over from the first window (another window left it at 4).
+        const int start = inFirst && !firstShown ? 4 : 0;
         next(shown);
         if (servedAs.isEmpty()) {
             QCOMPARE(captions(shown), promptCaptions());
-            QCOMPARE(shown.questionNo(), 0);
+            QCOMPARE(shown.questionNo(), start);
         } else {
-            QCOMPARE(captions(shown), questionCaptions(servedAs, 1));
-            QCOMPARE(shown.questionNo(), 1);
+            QCOMPARE(captions(shown), questionCaptions(servedAs, start + 1));
+            QCOMPARE(shown.questionNo(), start + 1);
         }
+        tick(shown.Optbutton[0]);
+        QCOMPARE(shown.strip->answer(start + 1), QString(servedAs.isEmpty() ? "" : "A"));
     }
 
     void ownPickLoadsTheOtherWindowHidden()

@@ -119,8 +119,8 @@ private slots:
              }},
             {"Form4 question", [&]() -> Form & {
                  Form4 &f = t.forms().show<Form4>();
-                 f.Combo1->setText(QStringLiteral("计算机系统"));
-                 for (int i = 0; i < 38; ++i)
+                 f.Combo1->setText(QStringLiteral("Word 2010的使用"));
+                 for (int i = 0; i < 37; ++i)
                      f.cmd_Click(1);
                  f.Optbutton[0]->setValue(true);
                  f.QuestionNo = 37;
