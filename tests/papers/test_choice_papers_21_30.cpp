@@ -102,6 +102,16 @@ bool basedValue(const char *option, qulonglong *value)
     return false;
 }
 
+// An option naming one ASCII character.
+bool asciiValue(const char *option, qulonglong *value)
+{
+    const QString body = optionBody(option).trimmed();
+    if (body.size() != 1 || body.at(0).unicode() >= 128)
+        return false;
+    *value = body.at(0).unicode();
+    return true;
+}
+
 bool validIpv4(const QString &address)
 {
     static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
@@ -618,6 +628,11 @@ void TestChoicePapers21To30::numericAnswers_data()
     QTest::newRow("paper 21, question 2") << 21 << 2 << 10 << QStringLiteral("109") << qulonglong(109 + ('q' - 'm'));
     QTest::newRow("paper 21, question 3") << 21 << 3 << 10 << QStringLiteral("10个24×24") << qulonglong(10 * 24 * 24 / 8);
     QTest::newRow("paper 21, question 17") << 21 << 17 << 16 << QStringLiteral("1KB") << qulonglong(1024 - 1);
+    QTest::newRow("paper 23, question 6") << 23 << 6 << 10 << QStringLiteral("GB2312-80") << qulonglong(6763 + 682);
+    QTest::newRow("paper 24, question 2") << 24 << 2 << 2 << QStringLiteral("121") << qulonglong(121);
+    QTest::newRow("paper 24, question 3") << 24 << 3 << 10 << QStringLiteral("65") << qulonglong('d');
+    QTest::newRow("paper 24, question 4") << 24 << 4 << 16 << QStringLiteral("10111101") << qulonglong(0b10111101);
+    QTest::newRow("paper 24, question 16") << 24 << 16 << 10 << QStringLiteral("最外面") << qulonglong(0);
 }
 
 void TestChoicePapers21To30::numericAnswers()
@@ -643,15 +658,18 @@ void TestChoicePapers21To30::extremeAnswers_data()
 {
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("question");
+    QTest::addColumn<QByteArray>("kind");  // "based": numbers named with their base; "ascii": single characters
     QTest::addColumn<bool>("largest");
 
-    QTest::newRow("paper 22, question 5") << 22 << 5 << true;
+    QTest::newRow("paper 22, question 2") << 22 << 2 << QByteArray("ascii") << true;
+    QTest::newRow("paper 22, question 5") << 22 << 5 << QByteArray("based") << true;
 }
 
 void TestChoicePapers21To30::extremeAnswers()
 {
     QFETCH(int, paper);
     QFETCH(int, question);
+    QFETCH(QByteArray, kind);
     QFETCH(bool, largest);
 
     if (!paperOf(paper))
@@ -660,7 +678,8 @@ void TestChoicePapers21To30::extremeAnswers()
     QList<qulonglong> values;
     for (int i = 0; i < 4; ++i) {
         qulonglong v = 0;
-        QVERIFY2(basedValue(optionAt(record, i), &v), optionAt(record, i));
+        const bool ok = kind == "based" ? basedValue(optionAt(record, i), &v) : asciiValue(optionAt(record, i), &v);
+        QVERIFY2(ok, optionAt(record, i));
         QVERIFY2(!values.contains(v), optionAt(record, i));
         values << v;
     }
@@ -795,6 +814,9 @@ void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper_data()
     QTest::addColumn<QByteArray>("firstStem");  // what the learner sees first
 
     QTest::newRow("第21套") << 21 << QByteArray("1.英文缩写CAI的中文意思是（）。");
+    QTest::newRow("第22套") << 22 << QByteArray("1.计算机之所以能够按照人们的意图自动进行工作，主要是因为采用了（）。");
+    QTest::newRow("第23套") << 23 << QByteArray("1.把用汇编语言编写的源程序翻译成目标程序的程序是（）。");
+    QTest::newRow("第24套") << 24 << QByteArray("1.在计算机内部传输、处理和存储汉字时使用的编码是（）。");
 }
 
 void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper()
