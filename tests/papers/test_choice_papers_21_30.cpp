@@ -633,6 +633,16 @@ void TestChoicePapers21To30::numericAnswers_data()
     QTest::newRow("paper 24, question 3") << 24 << 3 << 10 << QStringLiteral("65") << qulonglong('d');
     QTest::newRow("paper 24, question 4") << 24 << 4 << 16 << QStringLiteral("10111101") << qulonglong(0b10111101);
     QTest::newRow("paper 24, question 16") << 24 << 16 << 10 << QStringLiteral("最外面") << qulonglong(0);
+    QTest::newRow("paper 25, question 1") << 25 << 1 << 10 << QStringLiteral("1011011") << qulonglong(0b1011011);
+    QTest::newRow("paper 25, question 8") << 25 << 8 << 10 << QStringLiteral("字节") << qulonglong(8);
+    QTest::newRow("paper 25, question 15") << 25 << 15 << 2 << QStringLiteral("57") << qulonglong(57);
+    QTest::newRow("paper 25, question 16") << 25 << 16 << 10 << QStringLiteral("71") << qulonglong('g');
+    QTest::newRow("paper 25, question 18") << 25 << 18 << 10 << QStringLiteral("32×32") << qulonglong(32 * 32 / 8);
+    QTest::newRow("paper 26, question 1") << 26 << 1 << 10 << QStringLiteral("1KB") << qulonglong(1024 - 1);
+    QTest::newRow("paper 26, question 3") << 26 << 3 << 16 << QStringLiteral("61H") << qulonglong('e');
+    QTest::newRow("paper 26, question 4") << 26 << 4 << 10 << QStringLiteral("110001") << qulonglong(0b110001);
+    QTest::newRow("paper 26, question 13") << 26 << 13 << 16 << QStringLiteral("5E38H") << qulonglong(0x5E38 + 0x8080);
+    QTest::newRow("paper 26, question 17") << 26 << 17 << 10 << QStringLiteral("ENIAC") << qulonglong(1946);
 }
 
 void TestChoicePapers21To30::numericAnswers()
@@ -817,6 +827,8 @@ void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper_data()
     QTest::newRow("第22套") << 22 << QByteArray("1.计算机之所以能够按照人们的意图自动进行工作，主要是因为采用了（）。");
     QTest::newRow("第23套") << 23 << QByteArray("1.把用汇编语言编写的源程序翻译成目标程序的程序是（）。");
     QTest::newRow("第24套") << 24 << QByteArray("1.在计算机内部传输、处理和存储汉字时使用的编码是（）。");
+    QTest::newRow("第25套") << 25 << QByteArray("1.二进制数1011011转换成十进制数是（）。");
+    QTest::newRow("第26套") << 26 << QByteArray("1.若某存储器的容量为1KB，其地址从0开始按字节编号，则最后一个字节的地址是（）。");
 }
 
 void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper()
