@@ -643,6 +643,13 @@ void TestChoicePapers21To30::numericAnswers_data()
     QTest::newRow("paper 26, question 4") << 26 << 4 << 10 << QStringLiteral("110001") << qulonglong(0b110001);
     QTest::newRow("paper 26, question 13") << 26 << 13 << 16 << QStringLiteral("5E38H") << qulonglong(0x5E38 + 0x8080);
     QTest::newRow("paper 26, question 17") << 26 << 17 << 10 << QStringLiteral("ENIAC") << qulonglong(1946);
+    QTest::newRow("paper 27, question 2") << 27 << 2 << 2 << QStringLiteral("89") << qulonglong(89);
+    QTest::newRow("paper 27, question 3") << 27 << 3 << 10 << QStringLiteral("1100100") << qulonglong(0b1100100);
+    QTest::newRow("paper 27, question 4") << 27 << 4 << 2 << QStringLiteral("101101与1011") << qulonglong(0b101101 + 0b1011);
+    QTest::newRow("paper 27, question 9") << 27 << 9 << 10 << QStringLiteral("两个汉字") << qulonglong(2 * 2);
+    QTest::newRow("paper 27, question 19") << 27 << 19 << 10 << QStringLiteral("40GB") << qulonglong(40 * 1024 / 256);
+    QTest::newRow("paper 28, question 11") << 28 << 11 << 2 << QStringLiteral("100") << qulonglong(100);
+    QTest::newRow("paper 28, question 16") << 28 << 16 << 10 << QStringLiteral("48") << qulonglong('9');
 }
 
 void TestChoicePapers21To30::numericAnswers()
@@ -829,6 +836,8 @@ void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper_data()
     QTest::newRow("第24套") << 24 << QByteArray("1.在计算机内部传输、处理和存储汉字时使用的编码是（）。");
     QTest::newRow("第25套") << 25 << QByteArray("1.二进制数1011011转换成十进制数是（）。");
     QTest::newRow("第26套") << 26 << QByteArray("1.若某存储器的容量为1KB，其地址从0开始按字节编号，则最后一个字节的地址是（）。");
+    QTest::newRow("第27套") << 27 << QByteArray("1.在微型计算机中，西文字符普遍采用的编码是（）。");
+    QTest::newRow("第28套") << 28 << QByteArray("1.电子计算机的发展按其所采用的逻辑元件，依次经历了（  ）。");
 }
 
 void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper()
