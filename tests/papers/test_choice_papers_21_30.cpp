@@ -245,8 +245,6 @@ private slots:
 
 void TestChoicePapers21To30::labelsInOrder()
 {
-    if (!paperOf(30))
-        QSKIP("paper not in the bank yet");
     const std::span<const ChoicePaper> first = choicePapers21to25();
     const std::span<const ChoicePaper> second = choicePapers26to30();
     QCOMPARE(first.size(), std::size_t(5));
@@ -286,8 +284,6 @@ void TestChoicePapers21To30::onlyExactLabelsAreFound()
     QFETCH(QString, text);
     QFETCH(int, paper);
 
-    if (paper != 0 && !paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const ChoicePaper *found = findChoicePaper(choicePapers21to40(), text.toStdString());
     if (paper == 0)
         QVERIFY(found == nullptr);
@@ -332,8 +328,6 @@ void TestChoicePapers21To30::keys()
     QCOMPARE(expected.count('C'), countC);
     QCOMPARE(expected.count('D'), countD);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     QByteArray actual;
     for (const ChoiceRecord &record : paperOf(paper)->records) {
         QCOMPARE(std::strlen(record.key), std::size_t(1));
@@ -428,8 +422,6 @@ void TestChoicePapers21To30::quotedRecords()
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, explanation);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const ChoiceRecord &record = recordAt(paper, question);
     QCOMPARE(QByteArray(record.stem), stem);
     QCOMPARE(QByteArray(record.optionA), optionA);
@@ -444,8 +436,6 @@ void TestChoicePapers21To30::quotedRecords()
 void TestChoicePapers21To30::sharedExplanation()
 {
     // Paper 20, question 10 and question 15 of papers 21 and 22 explain with one text.
-    if (!paperOf(21) || !paperOf(22))
-        QSKIP("paper not in the bank yet");
     const std::string text = joinExplanation(recordAt(22, 15));
     QVERIFY(QByteArray::fromStdString(text).startsWith("在计算机技术中，存储器的最小组成单位是位"));
     QCOMPARE(joinExplanation(recordAt(21, 15)), text);
@@ -470,8 +460,6 @@ void TestChoicePapers21To30::sameQuestion()
     QFETCH(int, earlierPaper);
     QFETCH(int, earlierQuestion);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const ChoiceRecord &record = recordAt(paper, question);
     const ChoiceRecord &earlier = earlierRecordAt(earlierPaper, earlierQuestion);
     // The stem after its number, with the blanks of the gap left out.
@@ -503,8 +491,6 @@ void TestChoicePapers21To30::recordForm()
     QFETCH(int, paper);
     QFETCH(int, question);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const ChoiceRecord &record = recordAt(paper, question);
     const Record id{paper, question};
 
@@ -565,10 +551,6 @@ void TestChoicePapers21To30::recordForm()
 
 void TestChoicePapers21To30::gapTotals()
 {
-    for (int paper = 21; paper <= 30; ++paper) {
-        if (!paperOf(paper))
-            QSKIP("paper not in the bank yet");
-    }
     QMap<int, int> fullWidthByBlanks;
     int ascii = 0, atEnd = 0, inside = 0, endsWithFullStop = 0, endsWithBracket = 0;
     for (int paper = 21; paper <= 30; ++paper) {
@@ -601,10 +583,6 @@ void TestChoicePapers21To30::gapTotals()
 
 void TestChoicePapers21To30::explanationLengths()
 {
-    for (int paper = 21; paper <= 30; ++paper) {
-        if (!paperOf(paper))
-            QSKIP("paper not in the bank yet");
-    }
     qsizetype shortest = 1000, longest = 0;
     for (int paper = 21; paper <= 30; ++paper) {
         for (const ChoiceRecord &record : paperOf(paper)->records) {
@@ -650,6 +628,8 @@ void TestChoicePapers21To30::numericAnswers_data()
     QTest::newRow("paper 27, question 19") << 27 << 19 << 10 << QStringLiteral("40GB") << qulonglong(40 * 1024 / 256);
     QTest::newRow("paper 28, question 11") << 28 << 11 << 2 << QStringLiteral("100") << qulonglong(100);
     QTest::newRow("paper 28, question 16") << 28 << 16 << 10 << QStringLiteral("48") << qulonglong('9');
+    QTest::newRow("paper 29, question 3") << 29 << 3 << 2 << QStringLiteral("73") << qulonglong(73);
+    QTest::newRow("paper 30, question 2") << 30 << 2 << 10 << QStringLiteral("111101") << qulonglong(0b111101);
 }
 
 void TestChoicePapers21To30::numericAnswers()
@@ -660,8 +640,6 @@ void TestChoicePapers21To30::numericAnswers()
     QFETCH(QString, inStem);
     QFETCH(qulonglong, expected);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const ChoiceRecord &record = recordAt(paper, question);
     QVERIFY2(fromUtf8(record.stem).contains(inStem), record.stem);
     for (int i = 0; i < 4; ++i) {
@@ -680,6 +658,9 @@ void TestChoicePapers21To30::extremeAnswers_data()
 
     QTest::newRow("paper 22, question 2") << 22 << 2 << QByteArray("ascii") << true;
     QTest::newRow("paper 22, question 5") << 22 << 5 << QByteArray("based") << true;
+    QTest::newRow("paper 29, question 1") << 29 << 1 << QByteArray("based") << false;
+    QTest::newRow("paper 29, question 2") << 29 << 2 << QByteArray("ascii") << true;
+    QTest::newRow("paper 29, question 8") << 29 << 8 << QByteArray("based") << true;
 }
 
 void TestChoicePapers21To30::extremeAnswers()
@@ -689,8 +670,6 @@ void TestChoicePapers21To30::extremeAnswers()
     QFETCH(QByteArray, kind);
     QFETCH(bool, largest);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const ChoiceRecord &record = recordAt(paper, question);
     QList<qulonglong> values;
     for (int i = 0; i < 4; ++i) {
@@ -727,8 +706,6 @@ void TestChoicePapers21To30::addressAnswers()
     QFETCH(QByteArray, kind);
     QFETCH(bool, keyIsTheOnlyValid);
 
-    if (!paperOf(paper))
-        QSKIP("paper not in the bank yet");
     const auto valid = addressRule(kind);
     QVERIFY(bool(valid));
     const ChoiceRecord &record = recordAt(paper, question);
@@ -753,8 +730,6 @@ void TestChoicePapers21To30::addressesUseDocumentationValues()
                                                   QStringLiteral("203.0.113.")};
     int addresses = 0;
     for (int paper = 21; paper <= 30; ++paper) {
-        if (!paperOf(paper))
-            continue;
         for (const ChoiceRecord &record : paperOf(paper)->records) {
             QStringList texts = {fromUtf8(record.stem), fromUtf8(record.optionA), fromUtf8(record.optionB),
                                  fromUtf8(record.optionC), fromUtf8(record.optionD),
@@ -838,6 +813,8 @@ void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper_data()
     QTest::newRow("第26套") << 26 << QByteArray("1.若某存储器的容量为1KB，其地址从0开始按字节编号，则最后一个字节的地址是（）。");
     QTest::newRow("第27套") << 27 << QByteArray("1.在微型计算机中，西文字符普遍采用的编码是（）。");
     QTest::newRow("第28套") << 28 << QByteArray("1.电子计算机的发展按其所采用的逻辑元件，依次经历了（  ）。");
+    QTest::newRow("第29套") << 29 << QByteArray("1.下列四个用不同数制表示的数中，数值最小的是（  ）。");
+    QTest::newRow("第30套") << 30 << QByteArray("1.采用电子管作为主要逻辑元件的计算机属于（ ）。");
 }
 
 void TestChoicePapers21To30::loaderFillsSlotsOfEveryPaper()
@@ -886,8 +863,6 @@ void TestChoicePapers21To30::loaderStoresNothingForOtherTexts()
 
 void TestChoicePapers21To30::aLoadedLoaderRunsAgainOnlyAfterUnloading()
 {
-    if (!paperOf(30))
-        QSKIP("paper not in the bank yet");
     TestApp t;
     fillSentinels(t);
     setPaper(t, QStringLiteral("第21套"));
