@@ -218,6 +218,7 @@ private slots:
     void onlyExactLabelsAreFound();
     void keys_data();
     void keys();
+    void keyTotals();
     void quotedRecords_data();
     void quotedRecords();
     void sharedExplanation();
@@ -277,6 +278,7 @@ void TestChoicePapers21To30::onlyExactLabelsAreFound_data()
     QTest::newRow("trailing blank") << QStringLiteral("第30套 ") << 0;
     QTest::newRow("full-width digits") << QStringLiteral("第２５套") << 0;
     QTest::newRow("number alone") << QStringLiteral("25") << 0;
+    QTest::newRow("第31套") << QStringLiteral("第31套") << 0;
 }
 
 void TestChoicePapers21To30::onlyExactLabelsAreFound()
@@ -284,11 +286,18 @@ void TestChoicePapers21To30::onlyExactLabelsAreFound()
     QFETCH(QString, text);
     QFETCH(int, paper);
 
-    const ChoicePaper *found = findChoicePaper(choicePapers21to40(), text.toStdString());
-    if (paper == 0)
+    // Looked up in the two banks of these ten papers only.
+    const std::string label = text.toStdString();
+    const ChoicePaper *found = findChoicePaper(choicePapers21to25(), label);
+    if (!found)
+        found = findChoicePaper(choicePapers26to30(), label);
+    if (paper == 0) {
         QVERIFY(found == nullptr);
-    else
-        QVERIFY(found == paperOf(paper) && found != nullptr);
+    } else {
+        QVERIFY(found != nullptr);
+        QCOMPARE(fromUtf8(found->label), paperLabel(paper));
+        QVERIFY(found->records.begin() == paperOf(paper)->records.begin());  // the loader's copy holds the same records
+    }
 }
 
 void TestChoicePapers21To30::keys_data()
@@ -334,6 +343,19 @@ void TestChoicePapers21To30::keys()
         actual += record.key;
     }
     QCOMPARE(actual, expected);
+}
+
+void TestChoicePapers21To30::keyTotals()
+{
+    QMap<char, int> counts;
+    for (int paper = 21; paper <= 30; ++paper) {
+        for (const ChoiceRecord &record : paperOf(paper)->records)
+            ++counts[record.key[0]];
+    }
+    QCOMPARE(counts.value('A'), 47);
+    QCOMPARE(counts.value('B'), 58);
+    QCOMPARE(counts.value('C'), 51);
+    QCOMPARE(counts.value('D'), 44);
 }
 
 void TestChoicePapers21To30::quotedRecords_data()
@@ -498,10 +520,10 @@ void TestChoicePapers21To30::recordForm()
     const QString stem = fromUtf8(record.stem);
     const QString number = QString::number(question) + u'.';
     QVERIFY2(stem.startsWith(number), record.stem);
-    const QString question_ = stem.mid(number.size());
+    const QString text = stem.mid(number.size());
     const bool blankAfterStop = paper == 30 && question == 4;
-    QCOMPARE(leadingBlanks(question_), blankAfterStop ? 1 : 0);
-    QVERIFY(!question_.isEmpty() && !question_.at(0).isDigit());
+    QCOMPARE(leadingBlanks(text), blankAfterStop ? 1 : 0);
+    QVERIFY(!text.isEmpty() && !text.at(0).isDigit());
 
     // Exactly one gap; a blank before the closing full stop only where stated.
     QCOMPARE(stem.count(gapPattern()), 1);
