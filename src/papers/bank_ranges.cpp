@@ -21,6 +21,17 @@ std::span<const ChoicePaper> choicePapers1to20()
     return all;
 }
 
+std::span<const ChoicePaper> choicePapers21to40()
+{
+    static const std::vector<ChoicePaper> all = concat<ChoicePaper>({
+        choicePapers21to25(),
+        choicePapers26to30(),
+        choicePapers31to35(),
+        choicePapers36to40(),
+    });
+    return all;
+}
+
 std::span<const OperationPaper> operationPapers1to25()
 {
     static const std::vector<OperationPaper> all = concat<OperationPaper>(

@@ -30,11 +30,16 @@ struct ChoicePaper {
 std::span<const ChoicePaper> choicePapers01to07();
 std::span<const ChoicePaper> choicePapers08to13();
 std::span<const ChoicePaper> choicePapers14to20();
+std::span<const ChoicePaper> choicePapers21to25();
+std::span<const ChoicePaper> choicePapers26to30();
 std::span<const ChoicePaper> choicePapers31to35();
 std::span<const ChoicePaper> choicePapers36to40();
 
 // Papers 1 to 20 in ascending order (the papers the first loader holds).
 std::span<const ChoicePaper> choicePapers1to20();
+
+// Papers 21 to 40 in ascending order (the papers the second loader holds).
+std::span<const ChoicePaper> choicePapers21to40();
 
 // Exact label comparison: no trimming, no case folding, no number parsing.
 const ChoicePaper *findChoicePaper(std::span<const ChoicePaper> papers, std::string_view label);

@@ -5,6 +5,8 @@
 // paper 14 question 17 = paper 19 question 14, paper 16 question 9 = paper 18
 // question 10, paper 18 question 3 = paper 19 question 15 (only the blank after
 // the option prefix follows each paper's own style).
+// Paper 20, question 10 shares its explanation word for word with question 15
+// of papers 21 and 22.
 
 namespace {
 const ChoicePaper papers[] = {
@@ -361,7 +363,7 @@ const ChoicePaper papers[] = {
           "(D) 汇编程序可以把高级语言源程序翻译成机器语言", "C",
           {"编译程序把高级语言源程序整体翻译成目标程序，经连接后得到的可执行程序可以反复运行而不必重新翻译；解释程序边翻译边执行，不生成目标程序；汇编程序只能翻译汇编语言源程序。"}},
          {"10.在计算机中，英文单词Byte的含义是（   ）。", "(A) 字", "(B) 字节", "(C) 二进制位", "(D) 字长", "B",
-          {"Byte的意思是字节，1个字节由8个二进制位组成，是存储容量的基本单位；二进制位的英文是bit，字是Word。"}},
+          {"在计算机技术中，存储器的最小组成单位是位，它用来存储一个二进制位0或1；字节（Byte）是由8个二进制位组成的存储单元，它是度量存储器容量大小的基本单位。目前常用的存储单位有：Byte、KB、MB、GB，它们之间的换算关系为：1Byte=8bit，1KB=1024Byte，1MB=1024KB，1GB=1024MB。"}},
          {"11.按照软件的分类，文字处理软件属于（   ）。", "(A)操作系统", "(B)语言处理程序", "(C)应用软件", "(D)数据库管理系统", "C",
           {"软件分为系统软件和应用软件，操作系统、语言处理程序和数据库管理系统都属于系统软件；文字处理软件是为完成文字编辑、排版等具体任务而设计的，属于应用软件。"}},
          {"12.微型计算机的主机由（   ）三部分组成。", "(A)运算器、控制器和硬盘", "(B)运算器、控制器和内存储器",
