@@ -312,8 +312,8 @@ void TestReviewBank::basicsRepeatQuestionsOfTheFirstWindow()
         const QString where = QStringLiteral("basics review %1 = %2 %3").arg(n).arg(QString::fromUtf8(s.item)).arg(s.number);
         QVERIFY2(answerColumns[0].at(n - 1) == keyLetter(QuizSide::First, s.item, s.number).at(0), qPrintable(where));
         QStringList expected = quizOptions(QString::fromUtf8(s.item), s.number);
-        if (n == 4 || n == 5 || n == 14)
-            continue;  // options of their own
+        if (n == 5)
+            continue;  // options of its own
         if (n == 40) {
             expected[0] += QLatin1Char('.');
             expected[1] += QLatin1Char('.');
