@@ -474,6 +474,15 @@ void TestOperationPapers26to40::statedFacts_data()
     add(32, Sheet, Answer, {"=(C3-B3)/B3", "圆锥图", "A7：F18"});
     add(32, Show, Task, {"星河软件公司", "加粗", "54磅", "标题和内容", "系列", "飞入", "自底部", "跋涉", "随机线条"});
     add(32, Show, Answer, {"54", "飞入", "自底部", "跋涉", "随机线条"});
+    add(33, Basic, Task, {"隐藏", "桌面", "快捷方式"});
+    add(33, Word, Task, {"小二号", "红色", "加粗", "蓝色底纹", "段后间距为2行", "2倍行距", "段前", "两栏", "15.5字符", "4行4列", "平均成绩", "英语", "降序"});
+    add(33, Word, Answer, {"全部替换", "2倍行距", "15.5字符", "=AVERAGE(LEFT)", "降序"});
+    add(33, Sheet, Task, {"A1：E1", "F3", "COUNTIF", "G5：G7", "会计2", "F4：G7", "簇状柱形图", "不显示图例", "浅紫色", "A14：E24"});
+    add(33, Sheet, Answer, {"=AVERAGE(D3:D12)", "=COUNTIF($C$3:$C$12,F5)", "会计2", "簇状柱形图", "浅紫色", "A14：E24"});
+    add(33, Show, Task, {"第二张", "标题", "版式", "飞入", "自右下部", "波形", "向下推进"});
+    add(33, Show, Answer, {"飞入", "自右下部", "波形", "推进"});
+    add(33, Net, Task, {"通知", "zhanghua@example.com", "lili@example.com"});
+    add(33, Net, Answer, {"通知", "zhanghua@example.com", "lili@example.com", "发送"});
 }
 
 void TestOperationPapers26to40::statedFacts()
