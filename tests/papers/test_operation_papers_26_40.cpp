@@ -483,6 +483,20 @@ void TestOperationPapers26to40::statedFacts_data()
     add(33, Show, Answer, {"飞入", "自右下部", "波形", "推进"});
     add(33, Net, Task, {"通知", "zhanghua@example.com", "lili@example.com"});
     add(33, Net, Answer, {"通知", "zhanghua@example.com", "lili@example.com", "发送"});
+    add(34, Basic, Task, {"只读"});
+    add(34, Word, Task, {"二号", "红色", "空心", "加宽2磅", "中文", "英文", "悬挂缩进", "段前", "脚注", "16开", "3厘米", "平均成绩", "红色双实线"});
+    add(34, Word, Answer, {"2磅", "悬挂缩进", "插入脚注", "16开", "3厘米", "=AVERAGE(LEFT)", "双实线"});
+    add(34, Sheet, Task, {"A1：E1", "合计", "带数据标记的折线图", "行", "A2：E5", "A7：E18"});
+    add(34, Sheet, Answer, {"=SUM(B3:B5)", "带数据标记的折线图", "切换行/列", "A7：E18"});
+    add(34, Show, Task, {"仅标题", "54磅", "红色255、绿色0、蓝色0", "第一张", "第三张", "版式", "跋涉"});
+    add(34, Show, Answer, {"仅标题", "54", "255", "跋涉"});
+    add(35, Basic, Task, {"NWQMWN", "QWERTU"});
+    add(35, Word, Task, {"三号", "红色", "加粗", "蓝色方框", "段后间距为1行", "固定值18磅", "两栏", "15.5字符", "删除表格的第3列", "三个空行", "自动设置", "蓝色", "浅绿色底纹"});
+    add(35, Word, Answer, {"方框", "固定值", "18磅", "15.5字符", "删除列", "指定高度", "浅绿色"});
+    add(35, Sheet, Task, {"A1：C1", "总计", "所占比例", "百分比", "分离型圆环图", "A8：E18"});
+    add(35, Sheet, Answer, {"=SUM(B3:B6)", "=B3/$B$7", "分离型圆环图", "百分比", "A8：E18"});
+    add(35, Show, Task, {"版式", "百叶窗", "心如止水", "垂直", "星河软件公司", "缩放"});
+    add(35, Show, Answer, {"百叶窗", "心如止水", "缩放"});
 }
 
 void TestOperationPapers26to40::statedFacts()
