@@ -331,8 +331,6 @@ private slots:
         QVERIFY(QFileInfo(root + "/SQMWSG/AMGHU/RTUMG").isDir());
         QCOMPARE(t.app->items.ItemStem[25], stem26);
 
-        if (!findOperationPaper(operationPapers26to40(), "第27套"))
-            return;
         touch(root + "/HNMTEW/MINE.TXT");
         touch(root + "/LSRTU/JGTEW/FAN.TXT");
         t.forms().unload<Form22>();

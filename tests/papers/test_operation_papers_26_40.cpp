@@ -77,10 +77,7 @@ QList<int> cellColumns(const QString &line)
     return columns;
 }
 
-// Papers still being written are skipped; the bank lists all fifteen at the end.
-#define REQUIRE_PAPER(number)                                                                                          \
-    if (!paperByNumber(number))                                                                                        \
-        QSKIP("paper not in the bank yet");
+#define REQUIRE_PAPER(number) QVERIFY2(paperByNumber(number), "paper missing from the bank")
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -130,7 +127,6 @@ private slots:
 void TestOperationPapers26to40::labelsInOrder()
 {
     const auto papers = operationPapers26to40();
-    if (papers.size() < 15) QSKIP("bank not complete yet"); // TEMP
     QCOMPARE(int(papers.size()), 15);
     for (int i = 0; i < 15; ++i)
         QCOMPARE(fromUtf8(papers[size_t(i)].label), paperLabel(26 + i));
@@ -157,7 +153,6 @@ void TestOperationPapers26to40::labelsMatchExactly()
     const QByteArray bytes = label.toUtf8();
     const OperationPaper *paper =
         findOperationPaper(operationPapers26to40(), std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (found && !paper) QSKIP("paper not in the bank yet"); // TEMP
     QCOMPARE(paper != nullptr, found);
     if (paper)
         QCOMPARE(fromUtf8(paper->label), label);
@@ -526,6 +521,13 @@ void TestOperationPapers26to40::statedFacts_data()
     add(39, Sheet, Answer, {"=SUM(B3:B5)", "=B3/$B$6", "簇状柱形图", "A7：D18", "员工学历情况表"});
     add(39, Show, Task, {"标题幻灯片", "宋体", "60磅", "楷体", "36磅", "旋转", "螺旋飞入"});
     add(39, Show, Answer, {"60", "36", "旋转", "螺旋飞入"});
+    add(40, Basic, Task, {"FFTQ", "隐藏", "快捷方式"});
+    add(40, Word, Task, {"二号", "红色", "阴影", "单下划线", "蓝色底纹", "第二段移至第一段之前", "合并为一段", "悬挂缩进", "2倍行距", "16开", "3厘米", "页码", "“3”", "脚注", "降序", "0.75磅蓝色"});
+    add(40, Word, Answer, {"阴影", "剪切", "悬挂缩进", "2倍行距", "16开", "起始页码", "插入脚注", "降序", "0.75磅"});
+    add(40, Sheet, Task, {"A1：E7", "盘高-盘低-收盘图", "A9：F19", "Sheet1"});
+    add(40, Sheet, Answer, {"股价图", "盘高-盘低-收盘图", "A9：F19"});
+    add(40, Show, Task, {"第三张", "标题和竖排文字", "第二张", "弹跳", "百叶窗", "再生纸"});
+    add(40, Show, Answer, {"标题和竖排文字", "弹跳", "百叶窗", "再生纸"});
 }
 
 void TestOperationPapers26to40::statedFacts()
