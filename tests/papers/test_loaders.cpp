@@ -309,6 +309,21 @@ private slots:
         QVERIFY(t.messages.asked.isEmpty());
     }
 
+    void showingALoadedSecondLoaderChangesNothing()
+    {
+        TestApp t;
+        setPaper(t, QStringLiteral("第40套"));
+        run<Form22>(t);
+        const QString paper40 = t.app->items.ItemAnswer[25];
+        QVERIFY(paper40.contains(QStringLiteral("WD1.DOCX")));
+        setPaper(t, QStringLiteral("第26套"));
+        touch(examinee(t) + "/LSRTU/NEW.TXT");
+        run<Form22>(t);
+        QCOMPARE(t.app->items.ItemAnswer[25], paper40);
+        QVERIFY(QFileInfo::exists(examinee(t) + "/LSRTU/NEW.TXT"));
+        QVERIFY(!t.forms().get<Form22>().isVisible());
+    }
+
     // The learner's work in paper 26's folders goes at its next load; paper 27
     // then resets only the folder the two papers share.
     void reloadingAPaperUndoesItsTasks()
