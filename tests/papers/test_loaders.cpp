@@ -309,6 +309,20 @@ private slots:
         QVERIFY(t.messages.asked.isEmpty());
     }
 
+    void withoutThePaperChooserTheSecondLoaderLoadsNothing()
+    {
+        TestApp t;
+        fillSentinels(t);
+        QVERIFY(!t.forms().isLoaded<Form10>());
+        run<Form22>(t);
+        QVERIFY(t.forms().isLoaded<Form10>());
+        QCOMPARE(currentPaper(*t.app), QStringLiteral("第1套"));
+        for (int slot = 21; slot <= 25; ++slot)
+            QCOMPARE(t.app->items.ItemStem[slot], QString());
+        QVERIFY(QFileInfo(examinee(t)).isDir());
+        QCOMPARE(tree(examinee(t)).size(), size_t(0));
+    }
+
     void showingALoadedSecondLoaderChangesNothing()
     {
         TestApp t;
