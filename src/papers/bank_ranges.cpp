@@ -38,3 +38,10 @@ std::span<const OperationPaper> operationPapers1to25()
         {operationPapers01to06(), operationPapers07to13(), operationPapers14to19(), operationPapers20to25()});
     return all;
 }
+
+std::span<const OperationPaper> operationPapers26to40()
+{
+    static const std::vector<OperationPaper> all =
+        concat<OperationPaper>({operationPapers26to33(), operationPapers34to40()});
+    return all;
+}

@@ -47,9 +47,14 @@ std::span<const OperationPaper> operationPapers01to06();
 std::span<const OperationPaper> operationPapers07to13();
 std::span<const OperationPaper> operationPapers14to19();
 std::span<const OperationPaper> operationPapers20to25();
+std::span<const OperationPaper> operationPapers26to33();
+std::span<const OperationPaper> operationPapers34to40();
 
 // Papers 1 to 25 in ascending order.
 std::span<const OperationPaper> operationPapers1to25();
+
+// Papers 26 to 40 in ascending order.
+std::span<const OperationPaper> operationPapers26to40();
 
 const OperationPaper *findOperationPaper(std::span<const OperationPaper> papers, std::string_view label);
 

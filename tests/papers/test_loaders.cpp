@@ -169,13 +169,15 @@ private slots:
     void operationLoaderPreparesEveryPaper_data()
     {
         QTest::addColumn<int>("paper");
-        for (int n = 1; n <= 25; ++n)
+        for (int n = 1; n <= 40; ++n)
             QTest::newRow(qPrintable(paperLabel(n))) << n;
     }
     void operationLoaderPreparesEveryPaper()
     {
         QFETCH(int, paper);
-        const OperationPaper *bank = findOperationPaper(operationPapers1to25(), paperLabel(paper).toStdString());
+        const bool first = paper <= 25;
+        const OperationPaper *bank =
+            findOperationPaper(first ? operationPapers1to25() : operationPapers26to40(), paperLabel(paper).toStdString());
         if (!bank)
             QSKIP("paper not in the bank yet");
         TestApp t;
@@ -188,7 +190,10 @@ private slots:
         touch(examinee(t) + "/saved-page.txt");
         fillSentinels(t);
         setPaper(t, paperLabel(paper));
-        run<Form19>(t);
+        if (first)
+            run<Form19>(t);
+        else
+            run<Form22>(t);
         QVERIFY(t.messages.asked.isEmpty());
 
         // What the steps leave: reset and created folders empty, deleted ones gone.
@@ -264,19 +269,32 @@ private slots:
     void aLabelOfTheOtherLoaderOnlyBlanksAndPrepares_data()
     {
         QTest::addColumn<QString>("current");
-        QTest::newRow("26") << QStringLiteral("第26套");
-        QTest::newRow("41") << QStringLiteral("第41套");
-        QTest::newRow("trailing blank") << QStringLiteral("第2套 ");
-        QTest::newRow("leading zero") << QStringLiteral("第02套");
+        QTest::addColumn<bool>("first");  // run the loader of papers 1 to 25, else that of 26 to 40
+        QTest::newRow("26") << QStringLiteral("第26套") << true;
+        QTest::newRow("41") << QStringLiteral("第41套") << true;
+        QTest::newRow("trailing blank") << QStringLiteral("第2套 ") << true;
+        QTest::newRow("leading zero") << QStringLiteral("第02套") << true;
+        QTest::newRow("second loader: 1") << QStringLiteral("第1套") << false;
+        QTest::newRow("second loader: 25") << QStringLiteral("第25套") << false;
+        QTest::newRow("second loader: 41") << QStringLiteral("第41套") << false;
+        QTest::newRow("second loader: trailing blank") << QStringLiteral("第26套 ") << false;
+        QTest::newRow("second loader: leading zero") << QStringLiteral("第026套") << false;
+        QTest::newRow("second loader: empty") << QString() << false;
     }
     void aLabelOfTheOtherLoaderOnlyBlanksAndPrepares()
     {
         QFETCH(QString, current);
+        QFETCH(bool, first);
         TestApp t;
         touch(examinee(t) + "/FOREST/OLD.TXT");
+        touch(examinee(t) + "/LSRTU/OLD.TXT");  // a folder paper 26 resets
+        touch(examinee(t) + "/HNMTEW/OLD.TXT");  // a folder paper 26 deletes
         fillSentinels(t);
         setPaper(t, current);
-        run<Form19>(t);
+        if (first)
+            run<Form19>(t);
+        else
+            run<Form22>(t);
         for (int i = 1; i <= 70; ++i) {
             QCOMPARE(t.app->items.ItemStem[i], QString());
             QCOMPARE(t.app->items.ItemAnswer[i], QString());
@@ -284,8 +302,73 @@ private slots:
             QCOMPARE(t.app->items.ItemOptionB[i], QString());
         }
         QVERIFY(QFileInfo::exists(examinee(t) + "/FOREST/OLD.TXT"));
+        QVERIFY(QFileInfo::exists(examinee(t) + "/LSRTU/OLD.TXT"));
+        QVERIFY(QFileInfo::exists(examinee(t) + "/HNMTEW/OLD.TXT"));
+        QCOMPARE(t.app->items.ItemOptionC[5], QStringLiteral("old5"));
         QCOMPARE(QDir::currentPath(), QDir(examinee(t)).absolutePath());
         QVERIFY(t.messages.asked.isEmpty());
+    }
+
+    void withoutThePaperChooserTheSecondLoaderLoadsNothing()
+    {
+        TestApp t;
+        fillSentinels(t);
+        QVERIFY(!t.forms().isLoaded<Form10>());
+        run<Form22>(t);
+        QVERIFY(t.forms().isLoaded<Form10>());
+        QCOMPARE(currentPaper(*t.app), QStringLiteral("第1套"));
+        for (int slot = 21; slot <= 25; ++slot)
+            QCOMPARE(t.app->items.ItemStem[slot], QString());
+        QVERIFY(QFileInfo(examinee(t)).isDir());
+        QCOMPARE(tree(examinee(t)).size(), size_t(0));
+    }
+
+    void showingALoadedSecondLoaderChangesNothing()
+    {
+        TestApp t;
+        setPaper(t, QStringLiteral("第40套"));
+        run<Form22>(t);
+        const QString paper40 = t.app->items.ItemAnswer[25];
+        QVERIFY(paper40.contains(QStringLiteral("WD1.DOCX")));
+        setPaper(t, QStringLiteral("第26套"));
+        touch(examinee(t) + "/LSRTU/NEW.TXT");
+        run<Form22>(t);
+        QCOMPARE(t.app->items.ItemAnswer[25], paper40);
+        QVERIFY(QFileInfo::exists(examinee(t) + "/LSRTU/NEW.TXT"));
+        QVERIFY(!t.forms().get<Form22>().isVisible());
+    }
+
+    // The learner's work in paper 26's folders goes at its next load; paper 27
+    // then resets only the folder the two papers share.
+    void reloadingAPaperUndoesItsTasks()
+    {
+        TestApp t;
+        setPaper(t, QStringLiteral("第26套"));
+        run<Form22>(t);
+        const QString stem26 = t.app->items.ItemStem[25];
+        QVERIFY(stem26.startsWith(QStringLiteral("\r\n")));
+        const QString root = examinee(t);
+        touch(root + "/HNMTEW/MINE.TXT");
+        touch(root + "/LSRTU/JGTEW/FAN.TXT");
+        touch(root + "/VKMQR/FAN.TXT");
+        QVERIFY(QDir(root + "/SQMWSG/AMGHU/RTUMG").removeRecursively());
+        t.forms().unload<Form22>();
+        run<Form22>(t);
+        QVERIFY(!QFileInfo::exists(root + "/HNMTEW"));
+        QVERIFY(!QFileInfo::exists(root + "/LSRTU/JGTEW/FAN.TXT") && QFileInfo(root + "/LSRTU/JGTEW").isDir());
+        QVERIFY(!QFileInfo::exists(root + "/VKMQR/FAN.TXT"));
+        QVERIFY(QFileInfo(root + "/SQMWSG/AMGHU/RTUMG").isDir());
+        QCOMPARE(t.app->items.ItemStem[25], stem26);
+
+        touch(root + "/HNMTEW/MINE.TXT");
+        touch(root + "/LSRTU/JGTEW/FAN.TXT");
+        t.forms().unload<Form22>();
+        setPaper(t, QStringLiteral("第27套"));
+        run<Form22>(t);
+        QVERIFY(QFileInfo(root + "/HNMTEW/RTYUP/KOOP").isDir());
+        QVERIFY(!QFileInfo::exists(root + "/HNMTEW/MINE.TXT"));
+        QVERIFY(QFileInfo::exists(root + "/LSRTU/JGTEW/FAN.TXT"));
+        QVERIFY(QFileInfo(root + "/BTGKSP/VGHSA/MWLQ").isDir());
     }
 
     void examineeFolderIsMadeParentFirstOrLeftAsItIs()
