@@ -154,6 +154,10 @@ private slots:
                                     "    （3）计算机的五个基本部件",
                                     "    计算机应具有运算器、控制器、存储器、输入设备和输出设备等五个基本功能部件。",
                                     "    今天的计算机基本结构仍采用其提出的原理和思想，所以人们称符合这种设计的计算机是冯·诺依曼机。"};
+        const QString ascii = QStringLiteral(
+            "    在ASCII码中，按照ASCII码值从小到大排列顺序是阿拉伯数字、英文大写字母、英文小写字母.");
+        QTest::newRow("2/31") << 2 << 31 << 3 << QStringList{ascii};
+        QTest::newRow("2/34") << 2 << 34 << 0 << QStringList{ascii};
     }
     void quotedAnalyses()
     {
