@@ -11,7 +11,11 @@
 inline void click(QWidget *w)
 {
     QVERIFY2(w->isVisible(), qPrintable(w->metaObject()->className()));
-    QTest::mouseClick(w, Qt::LeftButton);
+    // An option button takes clicks on its circle and caption only.
+    if (qobject_cast<QRadioButton *>(w))
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    else
+        QTest::mouseClick(w, Qt::LeftButton);
 }
 
 // Clicks the list entry at the row.
