@@ -158,6 +158,10 @@ private slots:
             "    在ASCII码中，按照ASCII码值从小到大排列顺序是阿拉伯数字、英文大写字母、英文小写字母.");
         QTest::newRow("2/31") << 2 << 31 << 3 << QStringList{ascii};
         QTest::newRow("2/34") << 2 << 34 << 0 << QStringList{ascii};
+        QTest::newRow("3/3") << 3 << 3 << 3
+                             << QStringList{"   音频数据量（B）=采样时间(s) x 采样频率(Hz) x 量化位数(b) x 声道数/8",
+                                            "所以本题的数据量=240 x 44100 x 16 x 2/8=42.34MB。"};
+        QTest::newRow("4/1") << 4 << 1 << 3 << QStringList{"   计算机病毒是一种破坏性程序."};
     }
     void quotedAnalyses()
     {
