@@ -36,14 +36,19 @@ const KeyRow keyTable[] = {
     {"因特网的初步知识和简单应用", "因特网的简单应用", -1, "BCACCDDA", 3},
 };
 
-const ChoiceDrillQuestion &question(int set, int number)
+const DrillQuestion &question(int set, int number)
 {
-    return secondDrillSets()[set - 1].questions[number - 1];
+    return *questionOf(secondDrillSets()[set - 1], number);
 }
 
-QStringList options(const ChoiceDrillQuestion &q)
+QStringList options(const DrillQuestion &q)
 {
-    return {s(q.options[0]), s(q.options[1]), s(q.options[2]), s(q.options[3])};
+    return {s(q.optionA), s(q.optionB), s(q.optionC), s(q.optionD)};
+}
+
+QString explanation(const DrillQuestion &q)
+{
+    return QString::fromStdString(joinAnalysis(q));
 }
 } // namespace
 
@@ -62,8 +67,8 @@ private slots:
             QCOMPARE(s(set.section), s(row.section));
             QCOMPARE(set.setIndex, row.setIndex);
             QString answers;
-            for (const ChoiceDrillQuestion &q : set.questions)
-                answers += QChar(u'A' + q.answer);
+            for (const DrillQuestion &q : set.questions)
+                answers += QChar(u'A' + q.key);
             QCOMPARE(answers, s(row.answers));
             total += int(set.questions.size());
         }
@@ -103,12 +108,12 @@ private slots:
 
     void quotedExplanations()
     {
-        QCOMPARE(s(question(1, 2).explanation), s("  Excel工作表有256列、65536行.列用A、B、C、D等字母表示，行用1、2、3、4数字表示."));
-        QCOMPARE(s(question(3, 1).explanation), s("    在Excel工作簿中，至少应含有1个工作表。"));
-        QCOMPARE(s(question(5, 1).explanation), s("   题中所列的A、B、C三项都是建立数据清单时应注意的事项."));
-        QCOMPARE(s(question(6, 6).explanation), s("   退出PowerPoint的正确操作是题中的B、C、D三项描述."));
-        QCOMPARE(s(question(7, 7).explanation), s("   模板文档的扩展名是.POT"));
-        QCOMPARE(s(question(10, 16).explanation),
+        QCOMPARE(explanation(question(1, 2)), s("  Excel工作表有256列、65536行.列用A、B、C、D等字母表示，行用1、2、3、4数字表示."));
+        QCOMPARE(explanation(question(3, 1)), s("    在Excel工作簿中，至少应含有1个工作表。"));
+        QCOMPARE(explanation(question(5, 1)), s("   题中所列的A、B、C三项都是建立数据清单时应注意的事项."));
+        QCOMPARE(explanation(question(6, 6)), s("   退出PowerPoint的正确操作是题中的B、C、D三项描述."));
+        QCOMPARE(explanation(question(7, 7)), s("   模板文档的扩展名是.POT"));
+        QCOMPARE(explanation(question(10, 16)),
                  s("  在计算机网络，数据传送有两种方式：基带传送和频带传送。在数据传送时，以原封不动的形式把来自终端的信息送入线路称为基带传输，这种方式适合于近距离传送。在远距离传送时，为防止信号畸变，一般采用频带传输，即将信号变换成便于在通信线路中传输的模拟信号进行传输。此时在发送端由数字信号变成模拟信号称为调制。在接收端由模拟信号变成数字信号称为解调。兼有这两种功能的装置称为调制解调器(Modem)。因此本题的正确答案为A。"));
     }
 
@@ -125,13 +130,13 @@ private slots:
             for (const QString &option : options(question(set, number)))
                 QVERIFY2(!option.at(3).isSpace() && option.contains(u'.'), qPrintable(option));
         // Set 11, question 5: the explanation names the host of its answer.
-        const ChoiceDrillQuestion &badHost = question(11, 5);
-        QVERIFY(s(badHost.explanation).contains(options(badHost)[badHost.answer].mid(3)));
+        const DrillQuestion &badHost = question(11, 5);
+        QVERIFY(explanation(badHost).contains(options(badHost)[badHost.key].mid(3)));
         // Set 12, question 5: the keyed address lacks the part before the at sign.
-        const ChoiceDrillQuestion &badMail = question(12, 5);
-        QVERIFY(options(badMail)[badMail.answer].startsWith(QStringLiteral("(C)@")));
+        const DrillQuestion &badMail = question(12, 5);
+        QVERIFY(options(badMail)[badMail.key].startsWith(QStringLiteral("(C)@")));
         for (int i = 0; i < 4; ++i)
-            if (i != badMail.answer)
+            if (i != badMail.key)
                 QVERIFY(!options(badMail)[i].mid(3).startsWith(u'@') && options(badMail)[i].contains(u'@'));
     }
 
@@ -142,8 +147,8 @@ private slots:
         int otherGaps = 0, shortest = 1000, longest = 0;
         const auto sets = secondDrillSets();
         for (int si = 0; si < 12; ++si) {
-            for (int k = 1; k <= int(sets[si].questions.size()); ++k) {
-                const ChoiceDrillQuestion &q = sets[si].questions[k - 1];
+            for (int k = 1; k <= questionCount(sets[si]); ++k) {
+                const DrillQuestion &q = *questionOf(sets[si], k);
                 const QString where = QStringLiteral("set %1 question %2").arg(si + 1).arg(k);
                 const QString stem = s(q.stem);
                 QVERIFY2(stem.startsWith(QString::number(k) + u'.') && !stem.at(QString::number(k).size() + 1).isSpace(),
@@ -152,10 +157,11 @@ private slots:
                 if (!stem.contains(QStringLiteral("（）")))
                     ++otherGaps;
                 for (int i = 0; i < 4; ++i)
-                    QVERIFY2(s(q.options[i]).startsWith(QStringLiteral("(%1)").arg(QChar(u'A' + i))), qPrintable(where));
-                QVERIFY(q.answer >= 0 && q.answer <= 3);
+                    QVERIFY2(options(q)[i].startsWith(QStringLiteral("(%1)").arg(QChar(u'A' + i))), qPrintable(where));
+                QVERIFY(q.key >= 0 && q.key <= 3);
 
-                const QString text = s(q.explanation);
+                QCOMPARE(int(q.analysis.size()), 1);
+                const QString text = explanation(q);
                 QVERIFY2(!text.contains(u'\n') && !text.contains(u'\r'), qPrintable(where));
                 const int blanks = (si == 6 && k == 4) ? 2 : keyTable[si].leadingBlanks;
                 QVERIFY2(text.startsWith(QString(blanks, u' ')) && text.at(blanks) != u' ', qPrintable(where));
@@ -209,7 +215,7 @@ private slots:
         QFETCH(int, setIndex);
         QFETCH(int, expectedSet);
         const QByteArray m = module.toUtf8(), sec = section.toUtf8();
-        const ChoiceDrillSet *set = findDrillSet(secondDrillSets(), m.constData(), sec.constData(), setIndex);
+        const ChoiceDrillSet *set = findChoiceDrillSet(secondDrillSets(), m.constData(), sec.constData(), setIndex);
         if (expectedSet == 0)
             QVERIFY(set == nullptr);
         else
@@ -218,11 +224,10 @@ private slots:
 
     void questionNumbersOutsideASetNameNothing()
     {
-        const ChoiceDrillSet *set = &secondDrillSets()[0];
-        QVERIFY(drillQuestion(set, 0) == nullptr);
-        QVERIFY(drillQuestion(set, 6) == nullptr);
-        QCOMPARE(drillQuestion(set, 5), &set->questions[4]);
-        QVERIFY(drillQuestion(nullptr, 1) == nullptr);
+        const ChoiceDrillSet &set = secondDrillSets()[0];
+        QVERIFY(questionOf(set, 0) == nullptr);
+        QVERIFY(questionOf(set, 6) == nullptr);
+        QCOMPARE(questionOf(set, 5), set.questions.begin() + 4);
     }
 
     void chapterStudySectionsReachTheirSets_data()
@@ -265,7 +270,7 @@ private slots:
         const QByteArray m = module.toUtf8(), sec = section.toUtf8();
         QCOMPARE(drillSetEntries(m.constData(), sec.constData()), entries);
         const DrillKeyPair key = bankDrillKey(m.constData(), sec.constData());
-        const ChoiceDrillSet *set = findDrillSet(secondDrillSets(), key.module, key.section, 0);
+        const ChoiceDrillSet *set = findChoiceDrillSet(secondDrillSets(), key.module, key.section, 0);
         if (expectedSet == 0)
             QVERIFY(set == nullptr);
         else
