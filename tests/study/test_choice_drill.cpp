@@ -313,6 +313,8 @@ private slots:
         QCOMPARE(t.app->CurrentQuestionNo, 0);
         QCOMPARE(horizontal(drill.Label1), Qt::AlignHCenter);
         QCOMPARE(optionCaptions(drill), placeholders());
+        click(drill.cmd[1]);
+        QCOMPARE(drill.Label1->caption(), stemOf(8, 1));
     }
 
     void returnGoesBackToChapterStudy()
