@@ -128,6 +128,16 @@ private slots:
         QTest::newRow("7/8") << 7 << 8 << "8.下列哪个操作系统是分时操作系统？（）"
                              << QStringList{"(A) DOS", "(B) Windows", "(C) DOS/VSE", "(D) UNIX"} << 3
                              << "    Unix是国际上最流行的分时操作系统。";
+        QTest::newRow("9/1") << 9 << 1 << "1.Word程序启动后就自动打开一个名为（）的新文档。"
+                             << QStringList{"(A) Noname", "(B) Untitled", "(C) 文件1", "(D) 文档1"} << 3
+                             << "   Word程序启动后就自动打开一个名为文档1的文档。.";
+        QTest::newRow("12/11") << 12 << 11 << "11.当前插入点在表格中某行的最后一个单元格内，按(Enter)键后可以使（）。"
+                               << QStringList{"(A) 插入点所在的行加宽 ", "(B) 插入点所在的列加宽 ",
+                                              "(C) 插入点下一行增加一行 ", "(D) 对表格不起作用 "}
+                               << 0 << "    当前插入点在表格中某行的最后一个单元格内，按(Enter)键后可以使插入点所在的行加宽。";
+        QTest::newRow("13/7") << 13 << 7 << "7.在WORD文档中插入艺术字后，可通过（）改变艺术字角度。"
+                              << QStringList{"(A)自由旋转", "(B)鼠标拖动", "(C)改变方向", "(D)移动位置"} << 0
+                              << "  在WORD文档中插入艺术字后，可通过自由旋转改变艺术字角度。.";
     }
     void quotedQuestions()
     {
@@ -168,6 +178,8 @@ private slots:
                              << QStringList{"   音频数据量（B）=采样时间(s) x 采样频率(Hz) x 量化位数(b) x 声道数/8",
                                             "所以本题的数据量=240 x 44100 x 16 x 2/8=42.34MB。"};
         QTest::newRow("4/1") << 4 << 1 << 3 << QStringList{"   计算机病毒是一种破坏性程序."};
+        QTest::newRow("13/1") << 13 << 1 << 2
+                              << QStringList{"  当用绘图椭圆工具绘制圆时，必须按住Shift键来拖动鼠标绘制 ."};
     }
     void quotedAnalyses()
     {
