@@ -4,7 +4,10 @@
 #include "drill_key_table.h"
 #include "study/choice_drill_bank.h"
 
+#include <QMap>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const ChoiceDrillSet &setAt(int number)
@@ -104,6 +107,106 @@ private slots:
         QCOMPARE(fromUtf8(questionAt(number, 1).stem), firstStem);
         QCOMPARE(questionOf(set, 0), nullptr);
         QCOMPARE(questionOf(set, questionCount(set) + 1), nullptr);
+    }
+
+    void bankTotals()
+    {
+        const auto bank = form6DrillBank();
+        QCOMPARE(int(bank.size()), 13);
+        QMap<QString, int> perModule;
+        int keyCounts[4] = {};
+        int total = 0;
+        for (const ChoiceDrillSet &set : bank) {
+            perModule[fromUtf8(set.module)] += questionCount(set);
+            total += questionCount(set);
+            for (const DrillQuestion &q : set.questions) {
+                QVERIFY(q.key >= 0 && q.key <= 3);
+                ++keyCounts[q.key];
+            }
+        }
+        QCOMPARE(total, 253);
+        QCOMPARE(perModule.value(QStringLiteral("计算机基础知识")), 84);
+        QCOMPARE(perModule.value(QStringLiteral("计算机系统")), 98);
+        QCOMPARE(perModule.value(QStringLiteral("Word 2010的使用")), 71);
+        QCOMPARE(keyCounts[0], 61);
+        QCOMPARE(keyCounts[1], 65);
+        QCOMPARE(keyCounts[2], 62);
+        QCOMPARE(keyCounts[3], 65);
+        // Keys differ from every caption by a blank: nothing found.
+        QCOMPARE(findChoiceDrillSet(bank, "计算机系统", "Windows7操作系统", 0), nullptr);
+        QCOMPARE(findChoiceDrillSet(bank, "Word2010的使用", "Word 2010基础", 0), nullptr);
+        QCOMPARE(findChoiceDrillSet(bank, "计算机系统", "Windows 7操作系统", 0), &bank[7]);
+    }
+
+    // How stems, options and analyses are written, over the whole bank.
+    void formsOfTheTexts()
+    {
+        int stemsWithMark = 0, stemsEndingBlank = 0, longestStem = 0;
+        int blankAfterPrefix = 0, noBlankAfterPrefix = 0, optionsEndingBlank = 0, longestOption = 0;
+        QMap<int, int> leads;
+        QMap<QString, int> endings;
+        int shortest = 1000, longest = 0;
+        QMap<QString, QStringList> byText;
+        QStringList multiLine;
+        int setNumber = 0;
+        for (const ChoiceDrillSet &set : form6DrillBank()) {
+            ++setNumber;
+            int n = 0;
+            for (const DrillQuestion &q : set.questions) {
+                ++n;
+                const QString stem = fromUtf8(q.stem);
+                stemsWithMark += stem.contains(QStringLiteral("（）")) ? 1 : 0;
+                stemsEndingBlank += stem.endsWith(u' ') ? 1 : 0;
+                longestStem = std::max(longestStem, int(stem.size()));
+                for (const char *o : {q.optionA, q.optionB, q.optionC, q.optionD}) {
+                    const QString option = fromUtf8(o);
+                    (option.at(3) == u' ' ? blankAfterPrefix : noBlankAfterPrefix)++;
+                    optionsEndingBlank += option.endsWith(u' ') ? 1 : 0;
+                    longestOption = std::max(longestOption, int(option.size()));
+                }
+                const QString analysis = analysisOf(q);
+                ++leads[leadingBlanks(analysis)];
+                if (analysis.endsWith(QStringLiteral("。.")))
+                    ++endings[QStringLiteral("。.")];
+                else if (analysis.endsWith(QStringLiteral(" .")))
+                    ++endings[QStringLiteral(" .")];
+                else if (analysis.endsWith(u'。'))
+                    ++endings[QStringLiteral("。")];
+                else if (analysis.endsWith(u'.'))
+                    ++endings[QStringLiteral(".")];
+                else
+                    ++endings[QStringLiteral("other")];
+                shortest = std::min(shortest, int(analysis.size()));
+                longest = std::max(longest, int(analysis.size()));
+                byText[analysis] << QStringLiteral("%1/%2").arg(setNumber).arg(n);
+                if (q.analysis.size() > 1)
+                    multiLine << QStringLiteral("%1/%2:%3").arg(setNumber).arg(n).arg(q.analysis.size());
+            }
+        }
+        QCOMPARE(stemsWithMark, 217);
+        QCOMPARE(stemsEndingBlank, 3);
+        QCOMPARE(longestStem, 112);
+        QCOMPARE(blankAfterPrefix, 914);
+        QCOMPARE(noBlankAfterPrefix, 98);
+        QCOMPARE(optionsEndingBlank, 124);
+        QCOMPARE(longestOption, 51);
+        QCOMPARE(leads.value(4), 195);
+        QCOMPARE(leads.value(3), 37);
+        QCOMPARE(leads.value(2), 21);
+        QCOMPARE(endings.value(QStringLiteral("。")), 155);
+        QCOMPARE(endings.value(QStringLiteral(".")), 85);
+        QCOMPARE(endings.value(QStringLiteral("。.")), 6);
+        QCOMPARE(endings.value(QStringLiteral(" .")), 2);
+        QCOMPARE(endings.value(QStringLiteral("other")), 5);
+        QCOMPARE(shortest, 16);
+        QCOMPARE(longest, 361);
+        QCOMPARE(multiLine, (QStringList{"1/2:8", "3/3:2"}));
+        QStringList shared;
+        for (auto it = byText.cbegin(); it != byText.cend(); ++it) {
+            if (it.value().size() > 1)
+                shared << it.value().join(u',');
+        }
+        QCOMPARE(shared, QStringList{"2/31,2/34"});
     }
 
     void quotedQuestions_data()
