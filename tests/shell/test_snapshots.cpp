@@ -105,7 +105,8 @@ private slots:
                  study.List1->setListIndex(3);
                  study.Command1_Click();
                  Form6 &f = t.forms().get<Form6>();
-                 f.cmd_Click(1);
+                 for (int n = 1; n <= 29; ++n)  // the longest question
+                     f.cmd_Click(1);
                  f.Optbutton[1]->setValue(true);
                  return f;
              }},
