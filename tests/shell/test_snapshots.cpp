@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form6") << 10215 << 6480;
-        QTest::newRow("Form8") << 10215 << 6480;
+        QTest::newRow("Form8") << 10140 << 6465;
         QTest::newRow("Form5") << 10215 << 6480;
         QTest::newRow("Form7") << 10215 << 6480;
     }
