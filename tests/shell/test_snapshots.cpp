@@ -22,6 +22,10 @@
 #include "shell/form58_notice.h"
 #include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
+#include "study/form5_fill_drill.h"
+#include "study/form6_choice_drill.h"
+#include "study/form7_operation_drill.h"
+#include "study/form8_choice_drill.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -55,6 +59,10 @@ private slots:
         QTest::newRow("Form3") << 11520 << 6960;
         QTest::newRow("Form29") << 11580 << 6780;
         QTest::newRow("Form4 question") << 11595 << 6795;
+        QTest::newRow("Form6") << 10215 << 6480;
+        QTest::newRow("Form8") << 10140 << 6465;
+        QTest::newRow("Form5") << 10215 << 6480;
+        QTest::newRow("Form7") << 10215 << 6480;
     }
     void windows()
     {
@@ -126,6 +134,49 @@ private slots:
                  f.QuestionNo = 37;
                  f.Optbutton[2]->setValue(true);
                  return f;
+             }},
+            {"Form6", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[2]->setValue(true);
+                 study.List1->setListIndex(3);
+                 study.Command1_Click();
+                 Form6 &f = t.forms().get<Form6>();
+                 for (int n = 1; n <= 29; ++n)  // the longest question
+                     f.cmd_Click(1);
+                 f.Optbutton[1]->setValue(true);
+                 return f;
+             }},
+            {"Form8", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[4]->setValue(true);
+                 study.List1->setListIndex(1);
+                 study.Command1_Click();
+                 Form8 &f = t.forms().get<Form8>();
+                 f.List1->setListIndex(1);
+                 for (int n = 1; n <= 15; ++n)  // the longest stem
+                     f.cmd_Click(1);
+                 f.Optbutton[2]->setValue(true);
+                 return f;
+             }},
+            {"Form5", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[5]->setValue(true);
+                 study.List1->setListIndex(2);
+                 study.Command1_Click();
+                 Form8 &choice = t.forms().get<Form8>();
+                 choice.Combo3->setText(QStringLiteral("填空题"));
+                 choice.Combo3_Click();
+                 return t.forms().get<Form5>();
+             }},
+            {"Form7", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[3]->setValue(true);
+                 study.List1->setListIndex(3);
+                 study.Command1_Click();
+                 Form6 &choice = t.forms().get<Form6>();
+                 choice.Combo3->setText(QStringLiteral("操作题"));
+                 choice.Combo3_Click();
+                 return t.forms().get<Form7>();
              }},
         };
         Form &form = make.at(name)();

@@ -1,0 +1,52 @@
+#include "study/drill_keys.h"
+
+namespace {
+struct SectionMap {
+    std::string_view module;
+    std::string_view section;
+    DrillKeyPair older;
+};
+
+constexpr std::string_view excelOld = "Excel2003的使用";
+constexpr std::string_view pptOld = "PowerPoint2003的使用";
+constexpr std::string_view netOld = "因特网的初步知识和简单应用";
+
+constexpr SectionMap sectionMap[] = {
+    {"Excel 2010的使用", "Excel 2010概述", {excelOld, "概述"}},
+    {"Excel 2010的使用", "基本操作", {excelOld, "工作表"}},
+    {"Excel 2010的使用", "图表", {excelOld, "图表"}},
+    {"Excel 2010的使用", "工作表中的数据库操作", {excelOld, "数据库操作"}},
+    {"PowerPoint 2010的使用", "PowerPoint基础", {pptOld, "概述"}},
+    {"PowerPoint 2010的使用", "制作简单演示文稿", {pptOld, "创建演示文稿"}},
+    {"PowerPoint 2010的使用", "修饰幻灯片的外观", {pptOld, "幻灯片制作"}},
+    {"PowerPoint 2010的使用", "插入图片、形状和艺术字", {pptOld, "幻灯片制作"}},
+    {"PowerPoint 2010的使用", "幻灯片放映设计", {pptOld, "演示文稿播放"}},
+    {"因特网基础与简单应用", "计算机网络基本概念", {netOld, "计算机网络基本概念"}},
+    {"因特网基础与简单应用", "因特网基础", {netOld, "因特网初步"}},
+    {"因特网基础与简单应用", "使用简单的因特网应用", {netOld, "因特网的简单应用"}},
+};
+} // namespace
+
+std::optional<DrillKeyPair> olderDrillKey(std::string_view module, std::string_view section)
+{
+    for (const SectionMap &entry : sectionMap) {
+        if (entry.module == module && entry.section == section)
+            return entry.older;
+    }
+    return std::nullopt;
+}
+
+DrillKeyPair bankDrillKey(std::string_view module, std::string_view section)
+{
+    if (auto older = olderDrillKey(module, section))
+        return *older;
+    return {module, section};
+}
+
+QStringList drillSetEntries(std::string_view module, std::string_view section)
+{
+    const DrillKeyPair key = bankDrillKey(module, section);
+    if (key.module == excelOld && key.section == "工作表")
+        return {QStringLiteral("第一套"), QStringLiteral("第二套")};
+    return {QStringLiteral("共一套")};
+}
