@@ -4,6 +4,7 @@
 
 #include "exam/form11_choice_section.h"
 #include "exam/form12_login.h"
+#include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
@@ -50,6 +51,7 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form15") << 12060 << 9990;
     }
     void windows()
     {
@@ -96,6 +98,13 @@ private slots:
                  Form16 &sections = t.forms().show<Form16>();
                  sections.Image3_Click();
                  return t.forms().get<Form11>();
+             }},
+            {"Form15", [&]() -> Form & {
+                 Form15 &f = t.forms().show<Form15>();
+                 for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})
+                     f.markAnswered(k);
+                 countAnswers(*t.app);
+                 return f;
              }},
         };
         Form &form = make.at(name)();
