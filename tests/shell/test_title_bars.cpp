@@ -7,6 +7,8 @@
 #include "exam/form16_operation_sections.h"
 #include "exam/form17_warning.h"
 #include "exam/form1_grading.h"
+#include "quiz/form29_quiz.h"
+#include "quiz/form3_quiz_analysis.h"
 #include "quiz/form4_quiz.h"
 #include "shell/application_setup.h"
 #include "shell/form10_paper_chooser.h"
@@ -83,6 +85,8 @@ private slots:
         QTest::newRow("notice") << "Form58" << "提示";
         QTest::newRow("chapter study") << "Form2" << "学习科目";
         QTest::newRow("quiz") << "Form4" << "测验";
+        QTest::newRow("second quiz") << "Form29" << QString();
+        QTest::newRow("quiz analysis") << "Form3" << QString();
         QTest::newRow("operation sections") << "Form16"
                                             << "全国计算机等级考试_计算机基础及MS Office应用--姓名：模拟者，准考证号："
                                                "273846205837";
@@ -109,6 +113,8 @@ private slots:
             {"Form58", [&]() -> Form & { return t.forms().show<Form58>(); }},
             {"Form2", [&]() -> Form & { return t.forms().show<Form2>(); }},
             {"Form4", [&]() -> Form & { return t.forms().show<Form4>(); }},
+            {"Form29", [&]() -> Form & { return t.forms().show<Form29>(); }},
+            {"Form3", [&]() -> Form & { return t.forms().show<Form3>(); }},
             {"Form16", [&]() -> Form & { return t.forms().show<Form16>(); }},
             {"Form11", [&]() -> Form & { return t.forms().show<Form11>(); }},
             {"Form15", [&]() -> Form & { return t.forms().show<Form15>(); }},
