@@ -404,9 +404,15 @@ private slots:
         TestApp t;
         Form20 &f = examination(t);
         runClock(f, 0, 200);
+        QPointer<vb::Timer> minutes = f.Timer1;
+        f.Timer1->setEnabled(true);
         click(f.Label8);
         click(t.forms().get<Form15>().Command1);
+        // The unloaded toolbar's clock stops at once.
+        QVERIFY(!minutes.isNull());
+        QVERIFY(!minutes->enabled());
         settle();
+        QVERIFY(minutes.isNull());
         t.forms().get<Form1>().hide();
         road::start(t, 0.5);
         QCOMPARE(clock(t.forms().get<Form20>()), QStringLiteral("89:60"));
