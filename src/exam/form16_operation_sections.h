@@ -19,6 +19,7 @@ public:
     QTabWidget *tabs;
     std::array<vb::TextBox *, 6> Text{};  // Text1 to Text5; index 0 unused
     vb::ClickArea *Image3;  // start answering the multiple-choice section
+    std::array<vb::CommandButton *, 6> Command4{};  // 试题分析 of sections 1 to 5; index 0 unused
     QMenu *popmenu;
 
     void Image3_Click();

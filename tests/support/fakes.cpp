@@ -32,6 +32,16 @@ bool FakeDesktop::openFolder(const QString &hostPath)
     return true;
 }
 
+double FakeRandom::next()
+{
+    ++drawn;
+    if (values.empty())
+        return fallback;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
 TestApp::TestApp()
 {
     static bool fontsReady = false;
@@ -41,6 +51,7 @@ TestApp::TestApp()
     }
     drive = std::make_unique<Drive>(driveRoot.path());
     app = std::make_unique<AppContext>(messages, desktop, drive.get());
+    app->random = &random;
     app->forms.onEnd = [this] { ++ended; };
 }
 

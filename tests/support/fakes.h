@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "platform/random.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -35,6 +36,17 @@ public:
     QStringList folders;
 };
 
+// Numbers from a script; when the script is empty, a fixed value.
+class FakeRandom : public Random {
+public:
+    void seedFromTimeOfDay() override { ++seeds; }
+    double next() override;
+    std::deque<double> values;
+    double fallback = 0.0;
+    int seeds = 0;
+    int drawn = 0;
+};
+
 // A whole program context on fakes, with drive C: under a temporary folder.
 struct TestApp {
     TestApp();
@@ -42,6 +54,7 @@ struct TestApp {
     QTemporaryDir driveRoot;
     FakeMessageBoxes messages;
     FakeDesktop desktop;
+    FakeRandom random;
     std::unique_ptr<Drive> drive;
     std::unique_ptr<AppContext> app;
     int ended = 0;
