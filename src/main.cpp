@@ -2,6 +2,7 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "platform/office_suite.h"
 #include "runtime/units.h"
 #include "shell/form70_welcome.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     RealMessageBoxes messages;
     RealDesktop desktop;
     Drive drive(QDir::homePath());
-    AppContext app(messages, desktop, &drive);
+    LibreOfficeSuite office;
+    AppContext app(messages, desktop, &drive, &office);
     app.forms.onEnd = [] { QApplication::quit(); };
 
     app.forms.show<Form70>();

@@ -41,6 +41,8 @@ public:
 
     PaperItems items;
     int CurrentQuestionNo = 0;
+    // The letter of the latest multiple-choice answer ("A" to "D"; "" before the first).
+    QString ChosenLetter;
 
     Forms forms;
 };

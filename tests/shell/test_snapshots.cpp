@@ -22,7 +22,6 @@
 #include "study/form2_chapter_study.h"
 
 #include <QDir>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -88,7 +87,7 @@ private slots:
                  t.forms().get<Form10>().Combo1->setText(QStringLiteral("第13套"));
                  runPaperLoader<Form19>(t.forms());
                  Form16 &f = t.forms().show<Form16>();
-                 f.tabs->setCurrentIndex(1);
+                 f.Tab_Click(4);
                  return f;
              }},
             {"Form11", [&]() -> Form & {

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "platform/office_suite.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -35,6 +36,21 @@ public:
     QStringList folders;
 };
 
+// Records what the windows asked of the office programs; can play a machine
+// without an office suite.
+class FakeOfficeSuite : public OfficeSuite {
+public:
+    struct Started {
+        OfficeProgram program;
+        int sheets;  // workbooks only
+    };
+    bool newDocument() override;
+    bool newWorkbook(int sheets) override;
+    bool newPresentation() override;
+    QList<Started> started;
+    bool installed = true;
+};
+
 // A whole program context on fakes, with drive C: under a temporary folder.
 struct TestApp {
     TestApp();
@@ -42,6 +58,7 @@ struct TestApp {
     QTemporaryDir driveRoot;
     FakeMessageBoxes messages;
     FakeDesktop desktop;
+    FakeOfficeSuite office;
     std::unique_ptr<Drive> drive;
     std::unique_ptr<AppContext> app;
     int ended = 0;
