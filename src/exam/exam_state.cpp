@@ -1,6 +1,7 @@
 #include "exam/exam_state.h"
 
 #include "common/app_context.h"
+#include "exam/form15_answer_progress.h"
 #include "exam/form20_toolbar.h"
 #include "platform/desktop.h"
 #include "platform/drive.h"
@@ -31,7 +32,7 @@ void openExamineeFolder(AppContext &app, QWidget *parent)
         app.messages.ask(parent, {AppContext::appTitle(), problem, MsgButtons::Ok, MsgIcon::Warning});
 }
 
-void markProgressCell(AppContext &, int)
+void markProgressCell(AppContext &app, int k)
 {
-    // The answer-progress window arrives with the toolbar's other windows.
+    app.forms.get<Form15>().markAnswered(k);
 }

@@ -3,7 +3,9 @@
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
+#include "exam/form1_grading.h"
 #include "exam/form12_login.h"
+#include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
@@ -49,6 +51,8 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form1") << 13695 << 10230;
+        QTest::newRow("Form15") << 12060 << 9990;
     }
     void windows()
     {
@@ -95,6 +99,26 @@ private slots:
                  Form16 &sections = t.forms().show<Form16>();
                  sections.Image3_Click();
                  return t.forms().get<Form11>();
+             }},
+            {"Form1", [&]() -> Form & {
+                 t.forms().get<Form10>().Combo1->setText(QStringLiteral("第8套"));
+                 runPaperLoader<Form19>(t.forms());
+                 t.forms().show<Form16>().Image3_Click();
+                 Form11 &choice = t.forms().get<Form11>();
+                 for (int k = 1; k <= 20; ++k) {
+                     choice.Label3_Click(k);
+                     choice.Option1[k % 4]->setValue(true);
+                 }
+                 Form1 &f = t.forms().show<Form1>();
+                 f.Label3_Click(3);
+                 return f;
+             }},
+            {"Form15", [&]() -> Form & {
+                 Form15 &f = t.forms().show<Form15>();
+                 for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})
+                     f.markAnswered(k);
+                 countAnswers(*t.app);
+                 return f;
              }},
         };
         Form &form = make.at(name)();

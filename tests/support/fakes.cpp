@@ -53,6 +53,16 @@ bool FakeOfficeSuite::newPresentation()
     return installed;
 }
 
+double FakeRandom::next()
+{
+    ++drawn;
+    if (values.empty())
+        return fallback;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
 TestApp::TestApp()
 {
     static bool fontsReady = false;
@@ -62,6 +72,7 @@ TestApp::TestApp()
     }
     drive = std::make_unique<Drive>(driveRoot.path());
     app = std::make_unique<AppContext>(messages, desktop, drive.get(), &office);
+    app->random = &random;
     app->forms.onEnd = [this] { ++ended; };
 }
 

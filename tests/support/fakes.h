@@ -5,6 +5,7 @@
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
 #include "platform/office_suite.h"
+#include "platform/random.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -51,6 +52,17 @@ public:
     bool installed = true;
 };
 
+// Numbers from a script; when the script is empty, a fixed value.
+class FakeRandom : public Random {
+public:
+    void seedFromTimeOfDay() override { ++seeds; }
+    double next() override;
+    std::deque<double> values;
+    double fallback = 0.0;
+    int seeds = 0;
+    int drawn = 0;
+};
+
 // A whole program context on fakes, with drive C: under a temporary folder.
 struct TestApp {
     TestApp();
@@ -59,6 +71,7 @@ struct TestApp {
     FakeMessageBoxes messages;
     FakeDesktop desktop;
     FakeOfficeSuite office;
+    FakeRandom random;
     std::unique_ptr<Drive> drive;
     std::unique_ptr<AppContext> app;
     int ended = 0;
