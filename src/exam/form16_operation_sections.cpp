@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/paper_label.h"
 #include "exam/exam_state.h"
+#include "exam/examinee_folder.h"
 #include "exam/form11_choice_section.h"
 #include "exam/mock_examinee.h"
 #include "papers/form23_choice_loader.h"

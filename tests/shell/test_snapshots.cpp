@@ -5,8 +5,11 @@
 #include "exam/form11_choice_section.h"
 #include "exam/form1_grading.h"
 #include "exam/form12_login.h"
+#include "exam/form13_examinee.h"
+#include "exam/form14_instructions.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
+#include "exam/form17_warning.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
 #include "quiz/form4_quiz.h"
@@ -53,6 +56,9 @@ private slots:
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form1") << 13695 << 10230;
         QTest::newRow("Form15") << 12060 << 9990;
+        QTest::newRow("Form13") << 15360 << 9630;
+        QTest::newRow("Form14") << 15360 << 9585;
+        QTest::newRow("Form17") << 3960 << 1980;
     }
     void windows()
     {
@@ -113,6 +119,16 @@ private slots:
                  f.Label3_Click(3);
                  return f;
              }},
+            {"Form13", [&]() -> Form & {
+                 t.forms().get<Form12>().Image5_Click();  // the scripted answer is Yes
+                 return t.forms().get<Form13>();
+             }},
+            {"Form14", [&]() -> Form & {
+                 Form14 &f = t.forms().show<Form14>();
+                 f.Check1->setChecked(true);
+                 return f;
+             }},
+            {"Form17", [&]() -> Form & { return t.forms().show<Form17>(); }},
             {"Form15", [&]() -> Form & {
                  Form15 &f = t.forms().show<Form15>();
                  for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})
