@@ -39,6 +39,7 @@ Form16::Form16(AppContext &app) : Form(app)
         QWidget *frame = new QWidget(this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(page));
         frame->setGeometry(vb::rect(0, 0, 12135, 8295));
+        frame->setAutoFillBackground(true);  // opaque: the pages behind the front one need no painting
         Frame[page] = frame;
         Background[page] = new vb::Picture(frame, QString::fromLatin1(PagePictures[page]), 0, -840, 12030, 8985);
 
