@@ -57,8 +57,8 @@ Form20::Form20(AppContext &app) : Form(app)
     Label6 = label(HideSections, 10200, 735, lightBlue, white, Qt::AlignLeft);
     Label7 = label(QStringLiteral("帮助"), 11400, 735, lightBlue, white, Qt::AlignHCenter);
     Label8 = label(Submit, 12480, 735, lightBlue, white, Qt::AlignHCenter);
-    for (vb::Label *l : {Label1, Label2, Label6, Label7, Label8})
-        l->setLink(true);
+    for (vb::Label *l : {Label1, Label2, Label6, Label8})
+        l->setLink(true);  // 帮助 has no action
     Label1->onClick = [this] { Label1_Click(); };
     Label2->onClick = [this] { Label2_Click(); };
     Label6->onClick = [this] { Label6_Click(); };

@@ -12,6 +12,8 @@
 #include "exam/form17_warning.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
+#include "quiz/form29_quiz.h"
+#include "quiz/form3_quiz_analysis.h"
 #include "quiz/form4_quiz.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -55,6 +57,9 @@ private slots:
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form1") << 13695 << 10230;
+        QTest::newRow("Form3") << 11520 << 6960;
+        QTest::newRow("Form29") << 11580 << 6780;
+        QTest::newRow("Form4 question") << 11595 << 6795;
         QTest::newRow("Form15") << 12060 << 9990;
         QTest::newRow("Form13") << 15360 << 9630;
         QTest::newRow("Form14") << 15360 << 9585;
@@ -117,6 +122,31 @@ private slots:
                  }
                  Form1 &f = t.forms().show<Form1>();
                  f.Label3_Click(3);
+                 return f;
+             }},
+            {"Form3", [&]() -> Form & {
+                 Form4 &quiz = t.forms().show<Form4>();
+                 for (int q = 1; q <= 30; ++q)
+                     quiz.strip->setAnswer(q, QString(QChar(u'A' + q % 4)));
+                 quiz.Command1_Click();
+                 Form3 &f = t.forms().get<Form3>();
+                 f.NumberCell_Click(20);
+                 return f;
+             }},
+            {"Form29", [&]() -> Form & {
+                 Form29 &f = t.forms().show<Form29>();
+                 f.Combo1->setText(QStringLiteral("因特网的初步知识和简单应用"));
+                 f.prepare();
+                 return f;
+             }},
+            {"Form4 question", [&]() -> Form & {
+                 Form4 &f = t.forms().show<Form4>();
+                 f.Combo1->setText(QStringLiteral("Word 2010的使用"));
+                 for (int i = 0; i < 37; ++i)
+                     f.cmd_Click(1);
+                 f.Optbutton[0]->setValue(true);
+                 f.QuestionNo = 37;
+                 f.Optbutton[2]->setValue(true);
                  return f;
              }},
             {"Form13", [&]() -> Form & {
