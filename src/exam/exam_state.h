@@ -5,12 +5,6 @@
 #include <QString>
 
 class AppContext;
-class QWidget;
-
-namespace vb {
-class Label;
-class Circle;
-} // namespace vb
 
 // An examination (not a training run) is under way: the toolbar is loaded and
 // its submit label reads "交卷". Never loads the toolbar.

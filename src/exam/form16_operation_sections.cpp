@@ -121,7 +121,7 @@ void Form16::load()
 int Form16::pageShown() const
 {
     for (int page = 1; page <= 6; ++page) {
-        if (Frame[page]->isVisibleTo(const_cast<Form16 *>(this)))
+        if (Frame[page]->isVisibleTo(this))
             return page;
     }
     return 0;
