@@ -178,6 +178,33 @@ private slots:
         QCOMPARE(chooser.Combo1->text(), QStringLiteral("第1套"));
         QCOMPARE(t.ended, 0);
     }
+
+    void noReferenceAnswerStaysInViewIntoAnExamination()
+    {
+        TestApp t;
+        click(t.forms().show<Form21>().Command4);
+        click(t.forms().get<Form10>().Command2);  // training on 第1套
+        Form16 &sections = t.forms().get<Form16>();
+        click(sections.Image13[0]);
+        click(sections.Command4[1]);
+        click(sections.Image16[1]);
+        click(sections.Image3);
+        Form11 &choice = t.forms().get<Form11>();
+        choose(choice, letterIndex(t.app->items.ItemAnswer[1]));
+        click(choice.Command1);
+        QVERIFY(t.forms().get<Form9>().isVisible());
+        QVERIFY(t.forms().get<Form31>().isVisible());
+        click(t.forms().get<Form20>().Label8);  // 退出
+        click(t.forms().get<Form10>().Command1);  // 返回 to the mode chooser
+        settle();
+
+        road::start(t, 0.5);
+        QVERIFY(t.forms().get<Form16>().isVisible());
+        QVERIFY(!t.forms().get<Form9>().isVisible());
+        QVERIFY(!t.forms().get<Form31>().isVisible());
+        click(t.forms().get<Form16>().Image3);
+        QVERIFY(!t.forms().get<Form9>().Text1->text().contains(QStringLiteral("答案：")));
+    }
 };
 
 QTEST_MAIN(TestExamRoads)
