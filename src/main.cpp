@@ -2,6 +2,7 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "platform/office_suite.h"
 #include "platform/random.h"
 #include "shell/application_setup.h"
 #include "shell/form70_welcome.h"
@@ -26,8 +27,9 @@ int main(int argc, char *argv[])
     RealMessageBoxes messages;
     RealDesktop desktop;
     Drive drive(QDir::homePath());
+    LibreOfficeSuite office;
     RealRandom random;  // seeded from the time of day
-    AppContext app(messages, desktop, &drive);
+    AppContext app(messages, desktop, &drive, &office);
     app.random = &random;
     app.forms.onEnd = [] { QApplication::quit(); };
 

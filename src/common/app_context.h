@@ -42,6 +42,8 @@ public:
 
     PaperItems items;
     int CurrentQuestionNo = 0;
+    // The letter of the latest multiple-choice answer ("A" to "D"; "" before the first).
+    QString ChosenLetter;
     // The counts of the last submission check.
     int AnsweredCount = 0;
     int UnansweredCount = 0;

@@ -15,6 +15,8 @@
 #include "platform/random.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
+#include "shell/form31_prompt.h"
+#include "shell/form9_review.h"
 #include "shell/form21_mode_chooser.h"
 
 #include <algorithm>
@@ -122,6 +124,9 @@ void Form14::Image3_Click()
             sections.Command4[i]->setVisible(false);
     }
     forms.get<Form11>().Command1->setVisible(false);
+    // No reference answer stays in view from an earlier training run.
+    forms.unload<Form9>();
+    forms.unload<Form31>();
     forms.hide(*this);
     forms.unload(*this);
 }

@@ -3,6 +3,7 @@
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
+#include "exam/form1_grading.h"
 #include "exam/form12_login.h"
 #include "exam/form13_examinee.h"
 #include "exam/form14_instructions.h"
@@ -32,7 +33,6 @@
 #include "study/form8_choice_drill.h"
 
 #include <QDir>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -60,6 +60,7 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form1") << 13695 << 10230;
         QTest::newRow("Form3") << 11520 << 6960;
         QTest::newRow("Form29") << 11580 << 6780;
         QTest::newRow("Form4 question") << 11595 << 6795;
@@ -109,7 +110,7 @@ private slots:
                  t.forms().get<Form10>().Combo1->setText(QStringLiteral("第13套"));
                  runPaperLoader<Form19>(t.forms());
                  Form16 &f = t.forms().show<Form16>();
-                 f.tabs->setCurrentIndex(1);
+                 f.Tab_Click(4);
                  return f;
              }},
             {"Form11", [&]() -> Form & {
@@ -117,6 +118,19 @@ private slots:
                  Form16 &sections = t.forms().show<Form16>();
                  sections.Image3_Click();
                  return t.forms().get<Form11>();
+             }},
+            {"Form1", [&]() -> Form & {
+                 t.forms().get<Form10>().Combo1->setText(QStringLiteral("第8套"));
+                 runPaperLoader<Form19>(t.forms());
+                 t.forms().show<Form16>().Image3_Click();
+                 Form11 &choice = t.forms().get<Form11>();
+                 for (int k = 1; k <= 20; ++k) {
+                     choice.Label3_Click(k);
+                     choice.Option1[k % 4]->setValue(true);
+                 }
+                 Form1 &f = t.forms().show<Form1>();
+                 f.Label3_Click(3);
+                 return f;
              }},
             {"Form3", [&]() -> Form & {
                  Form4 &quiz = t.forms().show<Form4>();

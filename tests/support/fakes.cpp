@@ -32,6 +32,27 @@ bool FakeDesktop::openFolder(const QString &hostPath)
     return true;
 }
 
+bool FakeOfficeSuite::newDocument()
+{
+    if (installed)
+        started.append({OfficeProgram::Word, 0});
+    return installed;
+}
+
+bool FakeOfficeSuite::newWorkbook(int sheets)
+{
+    if (installed)
+        started.append({OfficeProgram::Excel, sheets});
+    return installed;
+}
+
+bool FakeOfficeSuite::newPresentation()
+{
+    if (installed)
+        started.append({OfficeProgram::PowerPoint, 0});
+    return installed;
+}
+
 double FakeRandom::next()
 {
     ++drawn;
@@ -50,7 +71,7 @@ TestApp::TestApp()
         fontsReady = true;
     }
     drive = std::make_unique<Drive>(driveRoot.path());
-    app = std::make_unique<AppContext>(messages, desktop, drive.get());
+    app = std::make_unique<AppContext>(messages, desktop, drive.get(), &office);
     app->random = &random;
     app->forms.onEnd = [this] { ++ended; };
 }

@@ -1,0 +1,20 @@
+#include "exam/exam_state.h"
+
+#include "common/app_context.h"
+#include "exam/form15_answer_progress.h"
+#include "exam/form20_toolbar.h"
+
+bool examinationRunning(AppContext &app)
+{
+    return app.forms.isLoaded<Form20>() && app.forms.get<Form20>().Label8->caption() == QStringLiteral("交卷");
+}
+
+QString reviewText(const AppContext &app, int k)
+{
+    return QStringLiteral("答案：") + app.items.ItemAnswer[k] + QStringLiteral("\r\n分析：") + app.items.ItemExplanation[k];
+}
+
+void markProgressCell(AppContext &app, int k)
+{
+    app.forms.get<Form15>().markAnswered(k);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the examination windows share beyond the item table: the mode as the
+// toolbar shows it, the review text of a question and the answered mark of a
+// progress cell.
+#include <QString>
+
+class AppContext;
+
+// An examination (not a training run) is under way: the toolbar is loaded and
+// its submit label reads "交卷". Never loads the toolbar.
+bool examinationRunning(AppContext &app);
+
+// "答案：" key CR LF "分析：" explanation of multiple-choice question k (1 to 20).
+QString reviewText(const AppContext &app, int k);
+
+// Marks answer-progress cell k (1 to 25) answered, loading that window hidden
+// when it is not loaded.
+void markProgressCell(AppContext &app, int k);
