@@ -20,6 +20,7 @@
 #include "shell/form58_notice.h"
 #include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
+#include "study/form6_choice_drill.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -50,6 +51,7 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form6") << 10215 << 6480;
     }
     void windows()
     {
@@ -96,6 +98,16 @@ private slots:
                  Form16 &sections = t.forms().show<Form16>();
                  sections.Image3_Click();
                  return t.forms().get<Form11>();
+             }},
+            {"Form6", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[2]->setValue(true);
+                 study.List1->setListIndex(3);
+                 study.Command1_Click();
+                 Form6 &f = t.forms().get<Form6>();
+                 f.cmd_Click(1);
+                 f.Optbutton[1]->setValue(true);
+                 return f;
              }},
         };
         Form &form = make.at(name)();

@@ -1,0 +1,114 @@
+#include "study/form8_choice_drill.h"
+
+#include "common/app_context.h"
+#include "runtime/units.h"
+#include "study/drill_handover.h"
+#include "study/form2_chapter_study.h"
+#include "study/form5_fill_drill.h"
+#include "study/form6_choice_drill.h"
+#include "study/form7_operation_drill.h"
+
+#include <QCloseEvent>
+#include <QTextDocument>
+
+Form8::Form8(AppContext &app) : Form(app)
+{
+    design(QStringLiteral("选择题"), 2040, 2325, 10215, 6480, Border::FixedSingle);
+    const QFont kai15 = vb::font(QStringLiteral("楷体_GB2312"), 15);
+
+    Frame2 = new vb::Frame(this, QString(), 120, 60, 6975, 1215);
+    Label3 = new vb::Label(Frame2, QStringLiteral("Label3"), 120, 180, 6735, 375);
+    Label3->setFont(kai15);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Line1 = new vb::Line(Frame2, 2640, 600, 4320, 600);
+    Label4 = new vb::Label(Frame2, QStringLiteral("Label4"), 120, 720, 6735, 375);
+    Label4->setFont(kai15);
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Label2 = new vb::Label(this, QStringLiteral("习题类型"), 7320, 60, 2775, 300);
+    Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
+    Combo3 = new vb::ComboBox(this, QString(), 7320, 390, 2775, 330);
+    Combo3->onClick = [this] { Combo3_Click(); };
+    List1 = new vb::ListBox(this, 7320, 780, 2775, 495);
+    List1->onClick = [this] { List1_Click(); };
+
+    Frame1 = new vb::Frame(this, QString(), 120, 1320, 9975, 4155);
+    Label1 = new vb::Label(Frame1, QStringLiteral("提示:请单击“下一题”按钮开始做第一套题"), 120, 180, 7335, 1695);
+    Label1->setFont(vb::font(QStringLiteral("宋体"), 15, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setBorder(true);
+    Label1->setAutoFillBackground(true);
+    {
+        QPalette p = Label1->palette();
+        p.setColor(QPalette::Window, p.color(QPalette::Base));
+        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+        Label1->setPalette(p);
+    }
+    const QStringList placeholders = drill::optionPlaceholders();
+    for (int i = 0; i < 4; ++i) {
+        Optbutton[std::size_t(i)] = new vb::OptionButton(Frame1, placeholders.at(i), 120, 2040 + i * 495, 9735, 435);
+    }
+    Text1 = new vb::TextBox(Frame1, QString(), 7575, 180, 2280, 735);
+    Text1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 18, true));
+    Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vb::setBackColor(Text1, 0x0080C0FF);
+    Command1 = new vb::CommandButton(Frame1, QStringLiteral("分析"), 7935, 1200, 1575, 495);
+    Command1->setFont(vb::font(QStringLiteral("黑体"), 10.5, true));
+    Command1->setColoured(0x0000FFFF);
+
+    Frame3 = new vb::Frame(this, QString(), 3000, 5520, 3975, 855);
+    cmd[0] = new vb::CommandButton(Frame3, QStringLiteral("上一题"), 240, 240, 1575, 495);
+    cmd[1] = new vb::CommandButton(Frame3, QStringLiteral("下一题"), 2160, 240, 1575, 495);
+    Command5 = new vb::CommandButton(this, QStringLiteral("返回"), 9000, 5880, 975, 375);
+    Command5->setFont(vb::font(QStringLiteral("楷体_GB2312"), 9));
+    Command5->setColoured(0x000080FF);
+    Command5->onClick = [this] { Command5_Click(); };
+}
+
+void Form8::load()
+{
+    Combo3->clear();
+    List1->clear();
+    for (const QString &type : drill::form8Types(app))
+        Combo3->addItem(type);
+}
+
+void Form8::List1_Click()
+{
+    app.CurrentQuestionNo = 0;
+    drill::centrePrompt(*this, drill::firstSetPrompt());
+    drill::showPlaceholders(*this);
+}
+
+void Form8::Combo3_Click()
+{
+    const QString type = Combo3->text();
+    if (type == drill::choiceType()) {
+        app.forms.show(*this);
+    } else if (type == drill::fillType()) {
+        drill::openFillDrill(app, Label3->caption(), Label4->caption());
+        app.forms.hide(*this);
+        app.forms.unload<Form7>();
+    } else if (type == drill::operationType()) {
+        drill::openOperationDrill(app, Label3->caption(), Label4->caption());
+        drill::hideIfLoaded<Form5>(app.forms);
+        app.forms.hide(*this);
+        app.forms.unload<Form5>();
+    }
+}
+
+void Form8::Command5_Click()
+{
+    app.CurrentQuestionNo = 0;
+    app.forms.hide(*this);
+    app.forms.unload<Form6>();
+    app.forms.unload(*this);
+    app.forms.show<Form2>();
+}
+
+void Form8::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    Command5_Click();
+}
