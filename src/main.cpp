@@ -2,7 +2,9 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
-#include "runtime/units.h"
+#include "platform/office_suite.h"
+#include "platform/random.h"
+#include "shell/application_setup.h"
 #include "shell/form70_welcome.h"
 
 #include <QApplication>
@@ -14,11 +16,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("officeexam"));
-    QApplication::setApplicationDisplayName(AppContext::appTitle());
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
-    vb::installFontSubstitutions();
+    setUpApplication(application);
 
     // Qt's own texts (message-box buttons and the like) in Simplified Chinese.
     QTranslator qtChinese;
@@ -29,7 +27,10 @@ int main(int argc, char *argv[])
     RealMessageBoxes messages;
     RealDesktop desktop;
     Drive drive(QDir::homePath());
-    AppContext app(messages, desktop, &drive);
+    LibreOfficeSuite office;
+    RealRandom random;  // seeded from the time of day
+    AppContext app(messages, desktop, &drive, &office);
+    app.random = &random;
     app.forms.onEnd = [] { QApplication::quit(); };
 
     app.forms.show<Form70>();

@@ -12,6 +12,7 @@ class Desktop;
 class Drive;
 class MessageBoxes;
 class OfficeSuite;
+class Random;
 
 // The maker's addresses and the exit window's banner, shown and opened by the
 // shell windows.
@@ -41,6 +42,13 @@ public:
 
     PaperItems items;
     int CurrentQuestionNo = 0;
+    // The letter of the latest multiple-choice answer ("A" to "D"; "" before the first).
+    QString ChosenLetter;
+    // The counts of the last submission check.
+    int AnsweredCount = 0;
+    int UnansweredCount = 0;
+    // The paper draw's numbers; the program and every test set it.
+    Random *random = nullptr;
 
     Forms forms;
 };

@@ -1,11 +1,14 @@
 #include "platform/message_boxes.h"
 
+#include "common/app_context.h"
+
 #include <QMessageBox>
 
 MsgAnswer RealMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
 {
     QMessageBox box(parent);
-    box.setWindowTitle(request.title);
+    // A box without a title of its own carries the application's title.
+    box.setWindowTitle(request.title.isEmpty() ? AppContext::appTitle() : request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
     switch (request.icon) {

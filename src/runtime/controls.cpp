@@ -394,3 +394,47 @@ void Timer::restart()
 }
 
 } // namespace vb
+
+namespace vb {
+
+// --- Circle
+
+Circle::Circle(QWidget *parent, int x, int y, int width, int height) : QWidget(parent)
+{
+    place(this, x, y, width, height);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Circle::setFillStyle(int style)
+{
+    m_fillStyle = style;
+    update();
+}
+
+void Circle::setFillColor(unsigned int bbggrr)
+{
+    m_fillColor = color(bbggrr);
+    update();
+}
+
+void Circle::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.setBrush(m_fillStyle == FillSolid ? QBrush(m_fillColor) : QBrush(Qt::NoBrush));
+    const int side = std::min(width(), height()) - 1;
+    p.drawEllipse(QRectF((width() - side) / 2.0, (height() - side) / 2.0, side, side).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+QColor backColor(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+QColor foreColor(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+} // namespace vb

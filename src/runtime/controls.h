@@ -227,3 +227,34 @@ private:
 };
 
 } // namespace vb
+
+namespace vb {
+
+// Fill styles of a drawn shape.
+constexpr int FillSolid = 0;
+constexpr int FillTransparent = 1;
+
+// A drawn circle in the middle of its box: an outline, and a fill once its
+// fill style is solid. Clicks pass through it to what lies below.
+class Circle : public QWidget {
+    Q_OBJECT
+public:
+    Circle(QWidget *parent, int x, int y, int width, int height);
+    int fillStyle() const { return m_fillStyle; }
+    void setFillStyle(int style);
+    QColor fillColor() const { return m_fillColor; }
+    void setFillColor(unsigned int bbggrr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int m_fillStyle = FillTransparent;
+    QColor m_fillColor = Qt::black;
+};
+
+// The back colour a control shows (its palette's window colour).
+QColor backColor(const QWidget *w);
+QColor foreColor(const QWidget *w);
+
+} // namespace vb

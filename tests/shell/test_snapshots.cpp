@@ -3,7 +3,9 @@
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
+#include "exam/form1_grading.h"
 #include "exam/form12_login.h"
+#include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
@@ -23,7 +25,6 @@
 #include "study/form6_choice_drill.h"
 
 #include <QDir>
-#include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
@@ -52,6 +53,8 @@ private slots:
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form6") << 10215 << 6480;
+        QTest::newRow("Form1") << 13695 << 10230;
+        QTest::newRow("Form15") << 12060 << 9990;
     }
     void windows()
     {
@@ -90,7 +93,7 @@ private slots:
                  t.forms().get<Form10>().Combo1->setText(QStringLiteral("第13套"));
                  runPaperLoader<Form19>(t.forms());
                  Form16 &f = t.forms().show<Form16>();
-                 f.tabs->setCurrentIndex(1);
+                 f.Tab_Click(4);
                  return f;
              }},
             {"Form11", [&]() -> Form & {
@@ -107,6 +110,26 @@ private slots:
                  Form6 &f = t.forms().get<Form6>();
                  f.cmd_Click(1);
                  f.Optbutton[1]->setValue(true);
+                 return f;
+             }},
+            {"Form1", [&]() -> Form & {
+                 t.forms().get<Form10>().Combo1->setText(QStringLiteral("第8套"));
+                 runPaperLoader<Form19>(t.forms());
+                 t.forms().show<Form16>().Image3_Click();
+                 Form11 &choice = t.forms().get<Form11>();
+                 for (int k = 1; k <= 20; ++k) {
+                     choice.Label3_Click(k);
+                     choice.Option1[k % 4]->setValue(true);
+                 }
+                 Form1 &f = t.forms().show<Form1>();
+                 f.Label3_Click(3);
+                 return f;
+             }},
+            {"Form15", [&]() -> Form & {
+                 Form15 &f = t.forms().show<Form15>();
+                 for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})
+                     f.markAnswered(k);
+                 countAnswers(*t.app);
                  return f;
              }},
         };

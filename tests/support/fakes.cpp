@@ -32,6 +32,37 @@ bool FakeDesktop::openFolder(const QString &hostPath)
     return true;
 }
 
+bool FakeOfficeSuite::newDocument()
+{
+    if (installed)
+        started.append({OfficeProgram::Word, 0});
+    return installed;
+}
+
+bool FakeOfficeSuite::newWorkbook(int sheets)
+{
+    if (installed)
+        started.append({OfficeProgram::Excel, sheets});
+    return installed;
+}
+
+bool FakeOfficeSuite::newPresentation()
+{
+    if (installed)
+        started.append({OfficeProgram::PowerPoint, 0});
+    return installed;
+}
+
+double FakeRandom::next()
+{
+    ++drawn;
+    if (values.empty())
+        return fallback;
+    const double v = values.front();
+    values.pop_front();
+    return v;
+}
+
 TestApp::TestApp()
 {
     static bool fontsReady = false;
@@ -40,7 +71,8 @@ TestApp::TestApp()
         fontsReady = true;
     }
     drive = std::make_unique<Drive>(driveRoot.path());
-    app = std::make_unique<AppContext>(messages, desktop, drive.get());
+    app = std::make_unique<AppContext>(messages, desktop, drive.get(), &office);
+    app->random = &random;
     app->forms.onEnd = [this] { ++ended; };
 }
 

@@ -4,6 +4,8 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "platform/office_suite.h"
+#include "platform/random.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -35,6 +37,32 @@ public:
     QStringList folders;
 };
 
+// Records what the windows asked of the office programs; can play a machine
+// without an office suite.
+class FakeOfficeSuite : public OfficeSuite {
+public:
+    struct Started {
+        OfficeProgram program;
+        int sheets;  // workbooks only
+    };
+    bool newDocument() override;
+    bool newWorkbook(int sheets) override;
+    bool newPresentation() override;
+    QList<Started> started;
+    bool installed = true;
+};
+
+// Numbers from a script; when the script is empty, a fixed value.
+class FakeRandom : public Random {
+public:
+    void seedFromTimeOfDay() override { ++seeds; }
+    double next() override;
+    std::deque<double> values;
+    double fallback = 0.0;
+    int seeds = 0;
+    int drawn = 0;
+};
+
 // A whole program context on fakes, with drive C: under a temporary folder.
 struct TestApp {
     TestApp();
@@ -42,6 +70,8 @@ struct TestApp {
     QTemporaryDir driveRoot;
     FakeMessageBoxes messages;
     FakeDesktop desktop;
+    FakeOfficeSuite office;
+    FakeRandom random;
     std::unique_ptr<Drive> drive;
     std::unique_ptr<AppContext> app;
     int ended = 0;
