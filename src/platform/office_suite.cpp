@@ -138,7 +138,8 @@ const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:tex
 
 void startDocument(QXmlStreamWriter &xml, const QString &mimetype)
 {
-    xml.setAutoFormatting(true);
+    // No indentation: blanks inside a paragraph would become part of its text.
+    xml.setAutoFormatting(false);
     xml.writeStartDocument();
     xml.writeNamespace(officeNs, QStringLiteral("office"));
     xml.writeNamespace(tableNs, QStringLiteral("table"));
