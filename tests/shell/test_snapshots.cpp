@@ -23,6 +23,8 @@
 #include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
 #include "study/form6_choice_drill.h"
+#include "study/form7_operation_drill.h"
+#include "study/picture_windows.h"
 
 #include <QDir>
 #include <QtTest>
@@ -53,6 +55,11 @@ private slots:
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form6") << 10215 << 6480;
+        QTest::newRow("Form7") << 10140 << 6465;
+        QTest::newRow("Form37") << 8955 << 6210;
+        QTest::newRow("Form47") << 9645 << 7065;
+        QTest::newRow("Form53") << 10890 << 8385;  // as wide as its picture
+        QTest::newRow("Form55") << 7200 << 5400;  // the whole slide
         QTest::newRow("Form1") << 13695 << 10230;
         QTest::newRow("Form15") << 12060 << 9990;
     }
@@ -125,6 +132,21 @@ private slots:
                  f.Label3_Click(3);
                  return f;
              }},
+            {"Form7", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[3]->setValue(true);
+                 study.List1->setListIndex(2);
+                 study.Command1_Click();
+                 t.forms().get<Form6>().Combo3->setText(QStringLiteral("操作题"));
+                 t.forms().get<Form6>().Combo3_Click();
+                 Form7 &f = t.forms().get<Form7>();
+                 f.List1->setListIndex(1);
+                 return f;
+             }},
+            {"Form37", [&]() -> Form & { return t.forms().show<Form37>(); }},
+            {"Form47", [&]() -> Form & { return t.forms().show<Form47>(); }},
+            {"Form53", [&]() -> Form & { return t.forms().show<Form53>(); }},
+            {"Form55", [&]() -> Form & { return t.forms().show<Form55>(); }},
             {"Form15", [&]() -> Form & {
                  Form15 &f = t.forms().show<Form15>();
                  for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})

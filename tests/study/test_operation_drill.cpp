@@ -686,6 +686,13 @@ private slots:
         QCOMPARE(window->size(), client.expandedTo(picture));
         QCOMPARE((window->windowFlags() & Qt::WindowType_Mask) == Qt::Tool, fixed);
         QCOMPARE(window->minimumSize() == window->maximumSize(), fixed);
+        QSvgRenderer renderer(window->picture());
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), picture);
+        // Its pixels are drawn: not one plain colour.
+        const QImage image = window->grab().toImage();
+        QVERIFY(image.pixel(2, 2) != image.pixel(picture.width() / 2, picture.height() / 2)
+                || image.pixel(picture.width() - 3, picture.height() - 3) != image.pixel(2, 2));
         // Shown again: the same window.
         showPictureWindow(*t.app, number);
         QCOMPARE(loadedPictureWindows(t).size(), 1);
