@@ -13,6 +13,8 @@
 #include "study/picture_windows.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 // Colours of the task area: the tooltip background behind the "?" buttons and
@@ -77,10 +79,22 @@ Form7::Form7(AppContext &app) : Form(app)
         Command1[std::size_t(i)] = button;
     }
 
-    Label3 = new vb::Label(Frame3, QString(), 840, 1080, 8775, 2655);
+    // The longest task lists are taller than the task area: the list scrolls
+    // inside its bordered area rather than lose its last lines.
+    Label3Area = new QScrollArea(Frame3);
+    vb::place(Label3Area, 840, 1080, 8775, 2655);
+    Label3Area->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label3Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label3Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    vb::setBackColor(Label3Area->viewport(), HighlightText);
+    Label3 = new vb::Label(Label3Area->viewport(), QString(), 0, 0, 8775, 2655);
     Label3->setFont(vb::font(QStringLiteral("宋体"), 10.5));
-    Label3->setBorder(true);
+    Label3->setMargin(3);
     vb::setBackColor(Label3, HighlightText);
+    const int scrollBar = Label3Area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    Label3->resize(Label3Area->width() - 2 * Label3Area->frameWidth() - scrollBar,
+                   Label3Area->height() - 2 * Label3Area->frameWidth());
+    Label3Area->setWidget(Label3);
 
     Frame1 = new vb::Frame(this, QString(), 3840, 5640, 1935, 735);
     Command2 = new vb::CommandButton(Frame1, QStringLiteral("原文"), 240, 240, 615, 375);
@@ -145,6 +159,9 @@ void Form7::load()
 void Form7::List1_Click()
 {
     Label3->setCaption(QString());
+    // Back to the area's height; a long list grows the label again.
+    Label3->resize(Label3->width(), Label3Area->viewport()->height());
+    Label3Area->verticalScrollBar()->setValue(0);
     if (List1->count() == 0) {
         // Nothing to choose: say so rather than leave an empty task list.
         Label3->setCaption(noSetNotice());

@@ -6,6 +6,7 @@
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
+#include <QScrollArea>
 #include <QStringList>
 
 #include <array>
@@ -27,6 +28,7 @@ public:
     vb::Label *Label1;  // how to ask for a hint
     vb::Frame *Frame2;
     std::array<vb::CommandButton *, 5> Command1{};  // "?" hints of tasks 1 to 5
+    QScrollArea *Label3Area;  // the bordered task area the task list scrolls in
     vb::Label *Label3;  // task list of the chosen set
     vb::Frame *Frame1;
     vb::CommandButton *Command2;  // 原文

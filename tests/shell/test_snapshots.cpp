@@ -135,13 +135,12 @@ private slots:
             {"Form7", [&]() -> Form & {
                  Form2 &study = t.forms().show<Form2>();
                  study.Optton[3]->setValue(true);
-                 study.List1->setListIndex(2);
+                 study.List1->setListIndex(1);  // a list taller than its area
                  study.Command1_Click();
                  t.forms().get<Form6>().Combo3->setText(QStringLiteral("操作题"));
                  t.forms().get<Form6>().Combo3_Click();
-                 Form7 &f = t.forms().get<Form7>();
-                 f.List1->setListIndex(1);
-                 return f;
+                 settle();  // lays out the task area's scroll bar
+                 return t.forms().get<Form7>();
              }},
             {"Form37", [&]() -> Form & { return t.forms().show<Form37>(); }},
             {"Form47", [&]() -> Form & { return t.forms().show<Form47>(); }},

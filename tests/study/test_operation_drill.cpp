@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include <map>
@@ -250,6 +251,13 @@ private slots:
                 const int row = std::max(set.setIndex, 0);
                 chooseSet(*tasks, row);
                 QCOMPARE(tasks->Label3->caption(), taskListText(set));
+                // The whole list shows inside the task area.
+                // The whole list can be read: it fits its area or the area scrolls to its end.
+                const int needed = tasks->Label3->heightForWidth(tasks->Label3->width());
+                QVERIFY(tasks->Label3->height() >= needed);
+                QCOMPARE(tasks->Label3Area->verticalScrollBar()->value(), 0);
+                if (needed > tasks->Label3Area->viewport()->height())
+                    QVERIFY(tasks->Label3Area->verticalScrollBar()->maximum() > 0);
                 for (int k = 0; k < 5; ++k) {
                     click(tasks->Command1[std::size_t(k)]);
                     Form30 &hint = t.forms().get<Form30>();
