@@ -22,9 +22,11 @@
 #include "shell/form58_notice.h"
 #include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
+#include "study/form5_fill_drill.h"
 #include "study/form6_choice_drill.h"
 #include "study/form7_operation_drill.h"
 #include "study/picture_windows.h"
+#include "study/form8_choice_drill.h"
 
 #include <QDir>
 #include <QtTest>
@@ -62,6 +64,8 @@ private slots:
         QTest::newRow("Form55") << 7200 << 5400;  // the whole slide
         QTest::newRow("Form1") << 13695 << 10230;
         QTest::newRow("Form15") << 12060 << 9990;
+        QTest::newRow("Form8") << 10215 << 6480;
+        QTest::newRow("Form5") << 10215 << 6480;
     }
     void windows()
     {
@@ -115,7 +119,8 @@ private slots:
                  study.List1->setListIndex(3);
                  study.Command1_Click();
                  Form6 &f = t.forms().get<Form6>();
-                 f.cmd_Click(1);
+                 for (int n = 1; n <= 29; ++n)  // the longest question
+                     f.cmd_Click(1);
                  f.Optbutton[1]->setValue(true);
                  return f;
              }},
@@ -131,6 +136,23 @@ private slots:
                  Form1 &f = t.forms().show<Form1>();
                  f.Label3_Click(3);
                  return f;
+             }},
+            {"Form8", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[4]->setValue(true);
+                 study.List1->setListIndex(3);
+                 study.Command1_Click();
+                 return t.forms().get<Form8>();
+             }},
+            {"Form5", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[5]->setValue(true);
+                 study.List1->setListIndex(2);
+                 study.Command1_Click();
+                 Form8 &choice = t.forms().get<Form8>();
+                 choice.Combo3->setText(QStringLiteral("填空题"));
+                 choice.Combo3_Click();
+                 return t.forms().get<Form5>();
              }},
             {"Form7", [&]() -> Form & {
                  Form2 &study = t.forms().show<Form2>();
