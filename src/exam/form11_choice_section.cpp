@@ -86,11 +86,8 @@ Form11::Form11(AppContext &app) : Form(app)
         Option1[i]->onClick = [this, i] { Option1_Click(i); };
     }
     Frame2 = new vb::Frame(Frame1, QString(), 2520, 8280, 10455, 1335);
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= 20; ++k)
         Shape2[k] = new vb::Circle(Frame2, 120 + 480 * (k - 1), 240, 405, 405);
-        vb::setBackColor(Shape2[k], White);
-        Shape2[k]->setAutoFillBackground(false);
-    }
     Shape2[1]->setFillColor(Green);
     for (int k = 1; k <= 20; ++k) {
         Label3[k] = new vb::Label(Frame2, QString::number(k), 240 + 480 * (k - 1), 360, 195, 195);

@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "common/paper_label.h"
 #include "exam/exam_state.h"
+#include "exam/examinee_folder.h"
 #include "exam/form11_choice_section.h"
 #include "exam/mock_examinee.h"
 #include "papers/form23_choice_loader.h"
@@ -38,6 +39,7 @@ Form16::Form16(AppContext &app) : Form(app)
         QWidget *frame = new QWidget(this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(page));
         frame->setGeometry(vb::rect(0, 0, 12135, 8295));
+        frame->setAutoFillBackground(true);  // opaque: the pages behind the front one need no painting
         Frame[page] = frame;
         Background[page] = new vb::Picture(frame, QString::fromLatin1(PagePictures[page]), 0, -840, 12030, 8985);
 
@@ -119,7 +121,7 @@ void Form16::load()
 int Form16::pageShown() const
 {
     for (int page = 1; page <= 6; ++page) {
-        if (Frame[page]->isVisibleTo(const_cast<Form16 *>(this)))
+        if (Frame[page]->isVisibleTo(this))
             return page;
     }
     return 0;

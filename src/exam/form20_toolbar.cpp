@@ -1,22 +1,34 @@
 #include "exam/form20_toolbar.h"
 
 #include "common/app_context.h"
+#include "exam/examinee_folder.h"
 #include "exam/form11_choice_section.h"
+#include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
+#include "exam/form17_warning.h"
 #include "exam/mock_examinee.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/form22_operation_loader.h"
 #include "papers/form23_choice_loader.h"
 #include "papers/form24_choice_loader.h"
+#include "platform/message_boxes.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
+
+#include <QApplication>
+
+namespace {
+const QString Submit = QStringLiteral("交卷");
+const QString HideSections = QStringLiteral("隐藏试题");
+const QString ShowSections = QStringLiteral("显示试题");
+} // namespace
 
 Form20::Form20(AppContext &app) : Form(app)
 {
     design(QStringLiteral("Form20"), 600, 0, 13530, 630, Border::None);
-    setBackColor(0x00E0E0E0);
     Frame1 = new vb::Frame(this, QString(), 0, 0, 13575, 615);
     Frame1->setFlat(true);
+    Image1 = new vb::Picture(Frame1, QStringLiteral(":/exam/toolbar.svg"), 0, 0, 13500, 660);
     auto label = [this](const QString &caption, int left, int width, unsigned back, unsigned fore, Qt::Alignment a) {
         auto *l = new vb::Label(Frame1, caption, left, 240, width, 255);
         vb::setBackColor(l, back);
@@ -25,42 +37,106 @@ Form20::Form20(AppContext &app) : Form(app)
         l->setWordWrap(false);
         return l;
     };
-    const unsigned grey = 0x00808080, white = 0x00FFFFFF, lightBlue = 0x00FF8080;
+    const unsigned grey = 0x00808080, white = 0x00FFFFFF, blue = 0x00FF0000, lightBlue = 0x00FF8080;
     Label9 = label(QStringLiteral("一级计算机基础及MS Office应用"), 960, 2655, grey, white, Qt::AlignLeft);
     Label10 = label(QString::fromUtf8(MockTicketNumber), 4080, 1095, grey, white, Qt::AlignLeft);
     Label11 = label(QString::fromUtf8(MockExamineeName), 5520, 615, grey, white, Qt::AlignLeft);
+    Label5 = label(QStringLiteral("89"), 6960, 375, white, blue, Qt::AlignRight);
+    Label4 = label(QStringLiteral(":"), 7320, 255, white, blue, Qt::AlignHCenter);
+    Label3 = label(QStringLiteral("60"), 7560, 255, white, blue, Qt::AlignLeft);
     const QFont clock = vb::font(QStringLiteral("宋体"), 10.5, true);
-    Label5 = label(QStringLiteral("89"), 6960, 375, white, 0x00FF0000, Qt::AlignRight);
-    Label4 = label(QStringLiteral(":"), 7320, 255, white, 0x00FF0000, Qt::AlignHCenter);
-    Label3 = label(QStringLiteral("60"), 7560, 255, white, 0x00FF0000, Qt::AlignLeft);
-    for (vb::Label *l : {Label5, Label4, Label3})
+    for (vb::Label *l : {Label5, Label4, Label3}) {
         l->setFont(clock);
+        // The clock stands on the system's window-background colour.
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+        l->setPalette(p);
+    }
     Label1 = label(QStringLiteral("考生文件夹"), 7920, 975, lightBlue, white, Qt::AlignHCenter);
     Label2 = label(QStringLiteral("作答进度"), 9120, 735, lightBlue, white, Qt::AlignLeft);
-    Label6 = label(QStringLiteral("隐藏试题"), 10200, 735, lightBlue, white, Qt::AlignLeft);
+    Label6 = label(HideSections, 10200, 735, lightBlue, white, Qt::AlignLeft);
     Label7 = label(QStringLiteral("帮助"), 11400, 735, lightBlue, white, Qt::AlignHCenter);
-    Label8 = label(QStringLiteral("交卷"), 12480, 735, lightBlue, white, Qt::AlignHCenter);
-    Label8->setLink(true);
+    Label8 = label(Submit, 12480, 735, lightBlue, white, Qt::AlignHCenter);
+    for (vb::Label *l : {Label1, Label2, Label6, Label8})
+        l->setLink(true);  // 帮助 has no action
+    Label1->onClick = [this] { Label1_Click(); };
+    Label2->onClick = [this] { Label2_Click(); };
+    Label6->onClick = [this] { Label6_Click(); };
     Label8->onClick = [this] { Label8_Click(); };
 
     Timer1 = new vb::Timer(this, 63000, true);
+    Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer2 = new vb::Timer(this, 1000, true);
+    Timer2->onTimer = [this] { Timer2_Timer(); };
 }
 
 void Form20::load()
 {
-    minutes = 89;
-    seconds = 60;
-    Label5->setCaption(QString::number(minutes));
-    Label3->setCaption(QString::number(seconds));
+    ClockMinutes = 89;
+    ClockSeconds = 60;
     setTopmost(true);
 }
 
+// Seconds: 59 down to 0, then from 59 again.
+void Form20::Timer2_Timer()
+{
+    if (ClockSeconds == 0)
+        ClockSeconds = 60;
+    --ClockSeconds;
+    Label3->setCaption(QString::number(ClockSeconds));
+}
+
+// Minutes: the warning at 4, time-up at 0, and on below zero.
+void Form20::Timer1_Timer()
+{
+    --ClockMinutes;
+    Label5->setCaption(QString::number(ClockMinutes));
+    if (ClockMinutes == 4) {
+        app.forms.show<Form17>();
+    } else if (ClockMinutes == 0) {
+        app.messages.ask(this, {AppContext::appTitle(), QStringLiteral("时间已到，考试结束！"), MsgButtons::Ok,
+                                MsgIcon::None, 0});
+        app.forms.hide<Form16>();
+        app.forms.unload<Form16>();
+        m_timeUp = true;
+        countAnswers(app);
+        showProgress();
+    }
+}
+
+// 考生文件夹.
+void Form20::Label1_Click()
+{
+    openExamineeFolder(app, this);
+}
+
+// 作答进度: shows the window without counting.
+void Form20::Label2_Click()
+{
+    showProgress();
+}
+
+// 隐藏试题 / 显示试题.
+void Form20::Label6_Click()
+{
+    if (Label6->caption() == HideSections) {
+        app.forms.hide<Form16>();
+        Label6->setCaption(ShowSections);
+    } else if (Label6->caption() == ShowSections) {
+        app.forms.show<Form16>();
+        Label6->setCaption(HideSections);
+    }
+}
+
+// 交卷 counts the answered items and asks; 退出 ends a training run.
 void Form20::Label8_Click()
 {
-    if (Label8->caption() == QStringLiteral("交卷"))
-        return;  // submission arrives with the answer-progress window
     Forms &forms = app.forms;
+    if (Label8->caption() == Submit) {
+        countAnswers(app);
+        showProgress();
+        return;
+    }
     forms.unload<Form16>();
     forms.unload<Form11>();
     forms.unload(*this);
@@ -69,4 +145,12 @@ void Form20::Label8_Click()
     forms.unload<Form23>();
     forms.unload<Form24>();
     forms.show<Form10>();
+}
+
+void Form20::showProgress()
+{
+    Form15 &progress = app.forms.get<Form15>();
+    if (m_timeUp)
+        progress.Command2->setVisible(false);
+    app.forms.show(progress);
 }

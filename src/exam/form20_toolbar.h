@@ -1,6 +1,7 @@
 #pragma once
-// The examination toolbar with the clock. The clock ticks, the examinee-folder,
-// progress and hide labels and the submission are still to come.
+// The examination toolbar: a strip above all windows with the examinee, the
+// clock and five labels that act as buttons. The caption of Label8 tells the
+// mode: "交卷" in an examination, "退出" in training.
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -11,22 +12,34 @@ public:
     void load() override;
 
     vb::Frame *Frame1;
-    vb::Label *Label9;
-    vb::Label *Label10;
-    vb::Label *Label11;
+    vb::Picture *Image1;  // the toolbar picture
+    vb::Label *Label9;  // subject
+    vb::Label *Label10;  // ticket number
+    vb::Label *Label11;  // name
     vb::Label *Label5;  // minutes
-    vb::Label *Label4;
+    vb::Label *Label4;  // ":"
     vb::Label *Label3;  // seconds
-    vb::Label *Label1;
-    vb::Label *Label2;
-    vb::Label *Label6;
-    vb::Label *Label7;
+    vb::Label *Label1;  // 考生文件夹
+    vb::Label *Label2;  // 作答进度
+    vb::Label *Label6;  // 隐藏试题 / 显示试题
+    vb::Label *Label7;  // 帮助
     vb::Label *Label8;  // 交卷 / 退出
-    vb::Timer *Timer1;  // minutes
+    vb::Timer *Timer1;  // minutes, every 63 s
     vb::Timer *Timer2;  // seconds
 
-    int minutes = 0;
-    int seconds = 0;
+    int ClockMinutes = 89;
+    int ClockSeconds = 60;
 
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Label1_Click();
+    void Label2_Click();
+    void Label6_Click();
     void Label8_Click();
+
+private:
+    // Shows the answer-progress window; once the examination time is up it
+    // offers only "确定".
+    void showProgress();
+    bool m_timeUp = false;
 };

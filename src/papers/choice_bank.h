@@ -30,6 +30,8 @@ struct ChoicePaper {
 std::span<const ChoicePaper> choicePapers01to07();
 std::span<const ChoicePaper> choicePapers08to13();
 std::span<const ChoicePaper> choicePapers14to20();
+std::span<const ChoicePaper> choicePapers31to35();
+std::span<const ChoicePaper> choicePapers36to40();
 
 // Papers 1 to 20 in ascending order (the papers the first loader holds).
 std::span<const ChoicePaper> choicePapers1to20();

@@ -32,9 +32,10 @@ public:
     // A new presentation in a window of its own.
     virtual bool newPresentation() = 0;
     // A new untitled text document holding this text, one paragraph to a line.
-    virtual bool openText(const QString &text) = 0;
+    // A suite that cannot open documents with content reports failure.
+    virtual bool openText(const QString &) { return false; }
     // A new untitled workbook whose first sheet holds these cells.
-    virtual bool openTable(const QList<SourceCell> &cells) = 0;
+    virtual bool openTable(const QList<SourceCell> &) { return false; }
 };
 
 // The name the learner knows a program by, and what stands in for it here.

@@ -1,30 +1,68 @@
 #include "quiz/form4_quiz.h"
 
 #include "common/app_context.h"
-#include "runtime/units.h"
-#include "shell/form59_main_menu.h"
+#include "quiz/form29_quiz.h"
 
-Form4::Form4(AppContext &app) : Form(app)
+namespace {
+QuizWindow::Layout windowLayout()
 {
-    design(QStringLiteral("测验"), 2040, 2325, 11595, 6795, Border::FixedSingle);
-    Combo1 = new vb::ComboBox(this, QStringLiteral("Combo1"), 240, 240, 3615, 360);
-    Command5 = new vb::CommandButton(this, QStringLiteral("返回"), 10680, 6240, 735, 375);
-    Command5->setFont(vb::font(QStringLiteral("楷体_GB2312"), 12));
-    Command5->setColoured(0x000080FF);
-    Command5->onClick = [this] { Command5_Click(); };
+    QuizWindow::Layout l{};
+    l.x = 2040;
+    l.y = 2325;
+    l.width = 11595;
+    l.height = 6795;
+    l.border = Border::FixedSingle;
+    l.frame1X = 240;
+    l.frame1Width = 11175;
+    l.questionBack = QPalette().color(QPalette::Button);
+    l.optionBack = QPalette().color(QPalette::Button);
+    l.frame4X = 4320;
+    l.frame4Width = 2175;
+    l.nextX = 1200;
+    l.command1X = 10800;
+    l.command1Y = 5760;
+    l.command1Width = 615;
+    l.command1Height = 375;
+    l.command1Colour = 0x0000FFFF;
+    return l;
+}
+} // namespace
+
+Form4::Form4(AppContext &app) : QuizWindow(app, windowLayout())
+{
 }
 
 void Form4::load()
 {
-    for (const char *item : {"计算机基础知识", "计算机系统", "Word 2010的使用", "Excel 2010的使用",
-                             "PowerPoint 2010的使用", "因特网基础与简单应用"})
-        Combo1->addItem(QString::fromUtf8(item));
-    Combo1->setText(QStringLiteral("计算机基础知识"));
+    fillItemList({"计算机基础知识", "计算机系统", "Word 2010的使用", "Excel 2010的使用", "PowerPoint 2010的使用",
+                  "因特网基础与简单应用"});
+    setItemText(QStringLiteral("计算机基础知识"));
+    // A fresh window starts from the first question.
+    QuestionNo = 0;
 }
 
-void Form4::Command5_Click()
+std::span<const QuizItem> Form4::items() const
 {
-    app.forms.show<Form59>();
+    return firstWindowQuizItems();
+}
+
+void Form4::Combo1_Click()
+{
+    QuestionNo = 0;
+    const QString name = Combo1->text();
+    if (ownsItem(name)) {
+        prepare();
+        app.forms.hide<Form29>();
+        return;
+    }
+    Form29 &other = app.forms.get<Form29>();
+    other.setItemText(name);
+    other.prepare();
+    app.forms.show(other);
     app.forms.hide(*this);
-    app.forms.unload(*this);
+}
+
+void Form4::Command2_Click()
+{
+    backToMenu();
 }

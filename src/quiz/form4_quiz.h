@@ -1,17 +1,21 @@
 #pragma once
-// The first quiz window. The question walker, answer strip and grading are
-// still to come; it offers the quiz items and leads back to the main menu.
-#include "runtime/controls.h"
-#include "runtime/form.h"
+// The first quiz window: items 计算机基础知识, 计算机系统 and Word 2010的使用;
+// the other three names of its list go to the second quiz window.
+#include "quiz/quiz_window.h"
 
-class Form4 : public Form {
+class Form4 : public QuizWindow {
     Q_OBJECT
 public:
     explicit Form4(AppContext &app);
     void load() override;
 
-    vb::ComboBox *Combo1;  // quiz item
-    vb::CommandButton *Command5;  // 返回
+    // The window's own question number.
+    qint16 QuestionNo = 0;
 
-    void Command5_Click();
+    int questionNo() const override { return QuestionNo; }
+    void setQuestionNo(int n) override { QuestionNo = qint16(n); }
+    std::span<const QuizItem> items() const override;
+
+    void Combo1_Click() override;
+    void Command2_Click() override;
 };

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace vb {
@@ -290,12 +291,22 @@ void Picture::setPicture(const QString &resource)
         return;
     }
     if (resource.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(resource);
-        QPixmap pm(size().isEmpty() ? QSize(1, 1) : size());
-        pm.fill(Qt::transparent);
-        QPainter painter(&pm);
-        renderer.render(&painter);
-        painter.end();
+        // A drawing is rendered once per size and kept: windows that load
+        // again (each examination, each paper) show it at once.
+        const QSize target = size().isEmpty() ? QSize(1, 1) : size();
+        const QString key = QStringLiteral("vb-svg:%1:%2x%3").arg(resource).arg(target.width()).arg(target.height());
+        if (QPixmapCache::cacheLimit() < 64 * 1024)
+            QPixmapCache::setCacheLimit(64 * 1024);  // the full-window drawings of the examination
+        QPixmap pm;
+        if (!QPixmapCache::find(key, &pm)) {
+            QSvgRenderer renderer(resource);
+            pm = QPixmap(target);
+            pm.fill(Qt::transparent);
+            QPainter painter(&pm);
+            renderer.render(&painter);
+            painter.end();
+            QPixmapCache::insert(key, pm);
+        }
         setPixmap(pm);
     } else {
         setPixmap(QPixmap(resource));

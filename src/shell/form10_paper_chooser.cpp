@@ -3,10 +3,15 @@
 #include "common/app_context.h"
 #include "common/paper_label.h"
 #include "common/text_join.h"
+#include "exam/form11_choice_section.h"
+#include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
+#include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/form22_operation_loader.h"
+#include "papers/form23_choice_loader.h"
+#include "papers/form24_choice_loader.h"
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
 #include "shell/form21_mode_chooser.h"
@@ -76,6 +81,15 @@ void Form10::Command2_Click()
                                 MsgButtons::Ok, MsgIcon::Information});
         return;
     }
+
+    // Every training run starts clean: nothing of an earlier run carries over.
+    forms.unload<Form1>();
+    forms.unload<Form15>();
+    forms.unload<Form11>();
+    forms.unload<Form19>();
+    forms.unload<Form22>();
+    forms.unload<Form23>();
+    forms.unload<Form24>();
 
     Form20 &toolbar = forms.show<Form20>();
     toolbar.Timer1->setEnabled(false);

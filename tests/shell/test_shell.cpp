@@ -150,7 +150,7 @@ private slots:
             click(menu->Command3);
             QCOMPARE(t.forms().get<Form4>().Combo1->text(), QStringLiteral("计算机基础知识"));
             QCOMPARE(t.forms().get<Form4>().Combo1->count(), 6);
-            click(t.forms().get<Form4>().Command5);
+            click(t.forms().get<Form4>().Command2);
             break;
         }
         settle();

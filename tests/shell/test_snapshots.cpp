@@ -5,10 +5,15 @@
 #include "exam/form11_choice_section.h"
 #include "exam/form1_grading.h"
 #include "exam/form12_login.h"
+#include "exam/form13_examinee.h"
+#include "exam/form14_instructions.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
+#include "exam/form17_warning.h"
 #include "exam/form20_toolbar.h"
 #include "papers/form19_operation_loader.h"
+#include "quiz/form29_quiz.h"
+#include "quiz/form3_quiz_analysis.h"
 #include "quiz/form4_quiz.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -63,9 +68,15 @@ private slots:
         QTest::newRow("Form53") << 10890 << 8385;  // as wide as its picture
         QTest::newRow("Form55") << 7200 << 5400;  // the whole slide
         QTest::newRow("Form1") << 13695 << 10230;
+        QTest::newRow("Form3") << 11520 << 6960;
+        QTest::newRow("Form29") << 11580 << 6780;
+        QTest::newRow("Form4 question") << 11595 << 6795;
         QTest::newRow("Form15") << 12060 << 9990;
         QTest::newRow("Form8") << 10215 << 6480;
         QTest::newRow("Form5") << 10215 << 6480;
+        QTest::newRow("Form13") << 15360 << 9630;
+        QTest::newRow("Form14") << 15360 << 9585;
+        QTest::newRow("Form17") << 3960 << 1980;
     }
     void windows()
     {
@@ -168,6 +179,41 @@ private slots:
             {"Form47", [&]() -> Form & { return t.forms().show<Form47>(); }},
             {"Form53", [&]() -> Form & { return t.forms().show<Form53>(); }},
             {"Form55", [&]() -> Form & { return t.forms().show<Form55>(); }},
+            {"Form3", [&]() -> Form & {
+                 Form4 &quiz = t.forms().show<Form4>();
+                 for (int q = 1; q <= 30; ++q)
+                     quiz.strip->setAnswer(q, QString(QChar(u'A' + q % 4)));
+                 quiz.Command1_Click();
+                 Form3 &f = t.forms().get<Form3>();
+                 f.NumberCell_Click(20);
+                 return f;
+             }},
+            {"Form29", [&]() -> Form & {
+                 Form29 &f = t.forms().show<Form29>();
+                 f.Combo1->setText(QStringLiteral("因特网的初步知识和简单应用"));
+                 f.prepare();
+                 return f;
+             }},
+            {"Form4 question", [&]() -> Form & {
+                 Form4 &f = t.forms().show<Form4>();
+                 f.Combo1->setText(QStringLiteral("Word 2010的使用"));
+                 for (int i = 0; i < 37; ++i)
+                     f.cmd_Click(1);
+                 f.Optbutton[0]->setValue(true);
+                 f.QuestionNo = 37;
+                 f.Optbutton[2]->setValue(true);
+                 return f;
+             }},
+            {"Form13", [&]() -> Form & {
+                 t.forms().get<Form12>().Image5_Click();  // the scripted answer is Yes
+                 return t.forms().get<Form13>();
+             }},
+            {"Form14", [&]() -> Form & {
+                 Form14 &f = t.forms().show<Form14>();
+                 f.Check1->setChecked(true);
+                 return f;
+             }},
+            {"Form17", [&]() -> Form & { return t.forms().show<Form17>(); }},
             {"Form15", [&]() -> Form & {
                  Form15 &f = t.forms().show<Form15>();
                  for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})

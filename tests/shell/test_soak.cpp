@@ -1,13 +1,34 @@
-// Clicks visible, enabled controls at random for a bounded number of steps and
-// checks that nothing crashes and no window is left in an impossible state.
-// The seed is printed; set SOAK_SEED to repeat a run.
+// Works the program at random for a bounded number of steps, as a restless
+// learner would: clicks visible, enabled controls, types into text boxes
+// (markup, control characters, line breaks, 5,000-character runs), picks list
+// and drop-down items, presses the right button in text boxes and lets timers
+// fire. Runs start from the welcome window or from a point a learner reaches
+// on the examination and training roads, so that every window is reached.
+// Checks that nothing crashes and no window is left in an impossible state.
+//
+// SOAK_STEPS sets the length (400 by default); the seed is printed, and
+// SOAK_SEED repeats a run.
 #include "fakes.h"
 
+#include "exam/form11_choice_section.h"
+#include "exam/form12_login.h"
+#include "exam/form13_examinee.h"
+#include "exam/form14_instructions.h"
+#include "exam/form15_answer_progress.h"
+#include "exam/form16_operation_sections.h"
+#include "exam/form1_grading.h"
 #include "runtime/controls.h"
+#include "shell/form10_paper_chooser.h"
+#include "shell/form21_mode_chooser.h"
 #include "shell/form70_welcome.h"
 
+#include <QMenu>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <map>
+#include <set>
 
 namespace {
 bool clickable(QWidget *w)
@@ -21,59 +42,303 @@ bool clickable(QWidget *w)
     return qobject_cast<vb::CommandButton *>(w) || qobject_cast<vb::OptionButton *>(w)
            || qobject_cast<vb::ClickArea *>(w) || qobject_cast<vb::CheckBox *>(w);
 }
+
+template <typename T> std::vector<T *> visibleOf(Forms &forms)
+{
+    std::vector<T *> found;
+    for (Form *form : forms.loaded()) {
+        if (!form->isVisible())
+            continue;
+        for (T *w : form->findChildren<T *>())
+            if (w->isVisible() && w->isEnabled())
+                found.push_back(w);
+    }
+    return found;
+}
+
+// Text a learner (or a paste) might put in a box.
+QString randomText(QRandomGenerator &random)
+{
+    static const QStringList pieces = {
+        QStringLiteral("273846205837"), QStringLiteral("第7套"), QStringLiteral(" 第3套 "), QStringLiteral("第41套"),
+        QStringLiteral("<b>粗体</b>"), QStringLiteral("<a href=\"http://192.0.2.1/\">链接</a>"),
+        QStringLiteral("&amp;&lt;&#20013;"), QStringLiteral("<script>alert(1)</script>"), QStringLiteral("\r\n"),
+        QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\t"), QString(QChar(0x01)), QString(QChar(0x7F)),
+        QStringLiteral("%1%s%n"), QStringLiteral("..\\..\\wexam"), QStringLiteral("A"), QStringLiteral("计算机"),
+        QStringLiteral("😀"), QString()};
+    if (random.bounded(10) == 0) {
+        // A 5,000-character run.
+        const QString unit = pieces[random.bounded(int(pieces.size()))] + QStringLiteral("字");
+        QString run;
+        while (run.size() < 5000)
+            run += unit;
+        return run.left(5000);
+    }
+    QString text;
+    for (int i = 0, n = 1 + random.bounded(6); i < n; ++i)
+        text += pieces[random.bounded(int(pieces.size()))];
+    return text;
+}
+
+struct Start {
+    const char *name;
+    std::function<void(TestApp &, QRandomGenerator &)> enter;
+};
+
+void press(QWidget *w)
+{
+    if (w->isVisible())
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    settle();
+}
+
+// Points a learner reaches, to start runs from.
+const std::vector<Start> &starts()
+{
+    static const std::vector<Start> list = {
+        {"welcome", [](TestApp &t, QRandomGenerator &) { t.forms().show<Form70>(); }},
+        {"login",
+         [](TestApp &t, QRandomGenerator &) {
+             Form21 &modes = t.forms().show<Form21>();
+             press(modes.Option1[1]);
+             press(modes.Command4);
+         }},
+        {"training",
+         [](TestApp &t, QRandomGenerator &random) {
+             press(t.forms().show<Form21>().Command4);
+             t.forms().get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(1 + random.bounded(40)));
+             press(t.forms().get<Form10>().Command2);
+         }},
+        {"examination",
+         [](TestApp &t, QRandomGenerator &random) {
+             Form21 &modes = t.forms().show<Form21>();
+             press(modes.Option1[1]);
+             press(modes.Command4);
+             press(t.forms().get<Form12>().Image5);
+             press(t.forms().get<Form13>().Image4);
+             Form14 &instructions = t.forms().get<Form14>();
+             t.random.values.push_back(random.generateDouble());
+             instructions.Timer1_Timer();
+             press(instructions.Check1);
+             press(instructions.Image3);
+             if (random.bounded(2) && t.forms().isLoaded<Form16>())
+                 press(t.forms().get<Form16>().Image3);
+         }},
+    };
+    return list;
+}
+
+// Key by key, as typed: line breaks as Return, other characters as their text.
+void typeInto(QWidget *box, const QString &text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            QTest::keyClick(box, Qt::Key_Return);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+QString className(const QObject *o)
+{
+    return QString::fromLatin1(o->metaObject()->className());
+}
 } // namespace
 
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
-    void randomClicks()
+    void randomWork()
     {
         const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
                                  ? quint32(qEnvironmentVariableIntValue("SOAK_SEED"))
                                  : QRandomGenerator::global()->generate();
-        qInfo("soak seed %u", seed);
+        const int steps = qEnvironmentVariableIsSet("SOAK_STEPS") ? qEnvironmentVariableIntValue("SOAK_STEPS") : 400;
+        qInfo("soak seed %u, %d steps", seed, steps);
         QRandomGenerator random(seed);
-        const int steps = 400;
-        auto t = std::make_unique<TestApp>();
-        t->forms().show<Form70>();
-        int restarts = 0;
-        int deadEnds = 0;
+
+        std::unique_ptr<TestApp> t;
+        std::map<QString, int> runsFrom;
+        std::set<QString> windowsSeen;
+        std::map<QString, int> actions;
+        int restarts = 0, deadEnds = 0, ended = 0;
+        auto restart = [&] {
+            t.reset();
+            t = std::make_unique<TestApp>();
+            t->random.fallback = random.generateDouble();
+            const Start &start = starts()[random.bounded(int(starts().size()))];
+            start.enter(*t, random);
+            ++runsFrom[QString::fromLatin1(start.name)];
+            ++restarts;
+        };
+        restart();
+
         for (int step = 0; step < steps; ++step) {
-            std::vector<QWidget *> targets;
-            for (Form *form : t->forms().loaded()) {
-                if (!form->isVisible())
-                    continue;
-                for (QWidget *w : form->findChildren<QWidget *>())
-                    if (clickable(w))
-                        targets.push_back(w);
-            }
-            if (targets.empty()) {
-                // A window whose way on is not built yet: start again.
-                ++deadEnds;
-                t = std::make_unique<TestApp>();
-                t->forms().show<Form70>();
-                continue;
-            }
-            QWidget *target = targets[random.bounded(int(targets.size()))];
-            QTest::mouseClick(target, Qt::LeftButton);
-            settle();
-            if (t->ended) {
-                ++restarts;
-                t = std::make_unique<TestApp>();
-                t->forms().show<Form70>();
-                continue;
-            }
-            // A running program always has a window on screen, and no unloaded window shows.
-            QVERIFY2(t->forms().anyShown(), qPrintable(QStringLiteral("no window shown at step %1 (seed %2)").arg(step).arg(seed)));
-            for (QWidget *top : QApplication::topLevelWidgets()) {
-                auto *form = qobject_cast<Form *>(top);
-                if (form && form->isVisible()) {
-                    const auto loaded = t->forms().loaded();
-                    QVERIFY(std::find(loaded.begin(), loaded.end(), form) != loaded.end());
+            for (Form *form : t->forms().loaded())
+                if (form->isVisible())
+                    windowsSeen.insert(className(form));
+
+            const int kind = random.bounded(100);
+            bool acted = false;
+            if (kind < 12) {
+                // Type into a text box, or into a drop-down that takes typing.
+                auto boxes = visibleOf<vb::TextBox>(t->forms());
+                auto combos = visibleOf<vb::ComboBox>(t->forms());
+                const QString text = randomText(random);
+                if (!boxes.empty() && (combos.empty() || random.bounded(3))) {
+                    vb::TextBox *box = boxes[random.bounded(int(boxes.size()))];
+                    box->setFocus();
+                    if (text.size() > 200) {
+                        if (!box->isReadOnly())
+                            box->insertPlainText(text);  // a paste
+                    } else {
+                        typeInto(box, text);
+                    }
+                    ++actions["type"];
+                    acted = true;
+                } else if (!combos.empty()) {
+                    vb::ComboBox *combo = combos[random.bounded(int(combos.size()))];
+                    if (combo->isEditable())
+                        combo->setEditText(text.left(300));
+                    ++actions["type"];
+                    acted = true;
+                }
+            } else if (kind < 22) {
+                // Pick a drop-down item or a list item.
+                auto combos = visibleOf<vb::ComboBox>(t->forms());
+                auto lists = visibleOf<vb::ListBox>(t->forms());
+                if (!lists.empty() && (combos.empty() || random.bounded(2))) {
+                    vb::ListBox *list = lists[random.bounded(int(lists.size()))];
+                    if (list->count() > 0) {
+                        const QRect r = list->visualItemRect(list->item(random.bounded(list->count())));
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+                        ++actions["list"];
+                        acted = true;
+                    }
+                } else if (!combos.empty()) {
+                    vb::ComboBox *combo = combos[random.bounded(int(combos.size()))];
+                    if (combo->count() > 0) {
+                        const int index = random.bounded(combo->count());
+                        combo->setCurrentIndex(index);
+                        emit combo->activated(index);
+                        ++actions["pick"];
+                        acted = true;
+                    }
+                }
+            } else if (kind < 25) {
+                // The right button in a text box.
+                auto boxes = visibleOf<vb::TextBox>(t->forms());
+                if (!boxes.empty()) {
+                    vb::TextBox *box = boxes[random.bounded(int(boxes.size()))];
+                    QTest::mousePress(box->viewport(), Qt::RightButton);
+                    QTest::mouseRelease(box->viewport(), Qt::RightButton);
+                    if (QWidget *popup = QApplication::activePopupWidget())
+                        popup->close();
+                    ++actions["right"];
+                    acted = true;
+                }
+            } else if (kind < 29) {
+                // Time passes: an enabled timer fires one or more times.
+                std::vector<vb::Timer *> timers;
+                for (Form *form : t->forms().loaded())
+                    for (vb::Timer *timer : form->findChildren<vb::Timer *>())
+                        if (timer->enabled() && timer->onTimer)
+                            timers.push_back(timer);
+                if (!timers.empty()) {
+                    QPointer<vb::Timer> timer = timers[random.bounded(int(timers.size()))];
+                    for (int n = 1 + random.bounded(90); n > 0 && timer && timer->enabled(); --n)
+                        timer->onTimer();
+                    ++actions["timer"];
+                    acted = true;
                 }
             }
+            if (!acted) {
+                std::vector<QWidget *> targets;
+                for (Form *form : t->forms().loaded()) {
+                    if (!form->isVisible())
+                        continue;
+                    for (QWidget *w : form->findChildren<QWidget *>())
+                        if (clickable(w))
+                            targets.push_back(w);
+                }
+                if (targets.empty()) {
+                    ++deadEnds;  // a window whose way on is not built yet
+                    restart();
+                    continue;
+                }
+                QWidget *target = targets[random.bounded(int(targets.size()))];
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+                ++actions["click"];
+            }
+            settle();
+            if (t->ended) {
+                ++ended;
+                restart();
+                continue;
+            }
+            checkState(*t, step, seed);
+            if (QTest::currentTestFailed())
+                return;
+            if (random.bounded(200) == 0)
+                restart();  // a learner starting over
         }
-        qInfo("soak restarts %d, dead ends %d", restarts, deadEnds);
+        QStringList seen(windowsSeen.begin(), windowsSeen.end());
+        QStringList acts;
+        for (const auto &[name, n] : actions)
+            acts << QStringLiteral("%1 %2").arg(name).arg(n);
+        QStringList from;
+        for (const auto &[name, n] : runsFrom)
+            from << QStringLiteral("%1 %2").arg(name).arg(n);
+        qInfo("soak runs %d (ended %d, dead ends %d); runs from: %s", restarts, ended, deadEnds,
+              qPrintable(from.join(QStringLiteral(", "))));
+        qInfo("soak actions: %s", qPrintable(acts.join(QStringLiteral(", "))));
+        qInfo("soak windows seen (%d): %s", int(seen.size()), qPrintable(seen.join(QLatin1Char(' '))));
+    }
+
+private:
+    void checkState(TestApp &t, int step, quint32 seed)
+    {
+        const QString where = QStringLiteral(" at step %1 (seed %2)").arg(step).arg(seed);
+        Forms &forms = t.forms();
+        // A running program always has a window on screen, and no unloaded window shows.
+        QVERIFY2(forms.anyShown(), qPrintable(QStringLiteral("no window shown") + where));
+        const auto loaded = forms.loaded();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *form = qobject_cast<Form *>(top);
+            if (form && form->isVisible())
+                QVERIFY2(std::find(loaded.begin(), loaded.end(), form) != loaded.end(),
+                         qPrintable(className(form) + QStringLiteral(" shown but not loaded") + where));
+        }
+        // The multiple-choice window names one question at most.
+        if (forms.isLoaded<Form11>()) {
+            Form11 &f = forms.get<Form11>();
+            static const QRegularExpression position(QStringLiteral("^([1-9]|1[0-9]|20)/20$"));
+            QVERIFY2(position.match(f.Label4->caption()).hasMatch(), qPrintable(f.Label4->caption() + where));
+            int bold = 0;
+            for (int k = 1; k <= 20; ++k)
+                bold += f.Label3[k]->font().bold() ? 1 : 0;
+            QVERIFY2(bold <= 1, qPrintable(QStringLiteral("several bold numbers") + where));
+        }
+        // Result rows hold a letter, a key and a score, or nothing.
+        if (forms.isLoaded<Form1>()) {
+            Form1 &f = forms.get<Form1>();
+            for (int k = 1; k <= 23; ++k) {
+                const QString score = f.Text3[k]->text();
+                QVERIFY2(score.isEmpty() || score == "0" || score == "1", qPrintable(score + where));
+                const QString letter = f.Text5[k]->text();
+                QVERIFY2(letter.isEmpty() || QStringLiteral("ABCD").contains(letter) && letter.size() == 1,
+                         qPrintable(letter + where));
+                QVERIFY2(k <= 20 || (score.isEmpty() && letter.isEmpty()), qPrintable(QStringLiteral("row %1").arg(k) + where));
+            }
+        }
+        // The operation-section window always has a page in front.
+        if (forms.isLoaded<Form16>())
+            QVERIFY2(forms.get<Form16>().pageShown() >= 1, qPrintable(QStringLiteral("no page") + where));
+        QVERIFY2(t.app->CurrentQuestionNo >= -32768 && t.app->CurrentQuestionNo <= 32767, qPrintable(where));
     }
 };
 

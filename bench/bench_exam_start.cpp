@@ -1,0 +1,129 @@
+// Times the start of an examination: from the click on the instructions
+// window's start picture to the operation-section window on screen, for every
+// paper 1 to 40, on a real examinee folder under a temporary drive C:.
+// Prints the median and the worst of each paper and of all runs.
+//
+//   bench_exam_start [runs per paper, default 15]
+//
+// Run it in a Release build on a real display (for example under xvfb-run).
+#include "common/app_context.h"
+#include "common/paper_label.h"
+#include "exam/form14_instructions.h"
+#include "exam/form16_operation_sections.h"
+#include "platform/desktop.h"
+#include "platform/drive.h"
+#include "platform/message_boxes.h"
+#include "platform/office_suite.h"
+#include "platform/random.h"
+#include "runtime/units.h"
+#include "shell/form10_paper_chooser.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+// Every box is answered with its first button; the bench counts them.
+class CountingMessageBoxes : public MessageBoxes {
+public:
+    MsgAnswer ask(QWidget *, const MessageRequest &request) override
+    {
+        ++count;
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return request.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+    int count = 0;
+};
+
+class QuietDesktop : public Desktop {
+public:
+    bool open(const QString &, QWidget *, int) override { return true; }
+    bool openFolder(const QString &) override { return true; }
+};
+
+class QuietOffice : public OfficeSuite {
+public:
+    bool newDocument() override { return true; }
+    bool newWorkbook(int) override { return true; }
+    bool newPresentation() override { return true; }
+};
+
+class FixedRandom : public Random {
+public:
+    void seedFromTimeOfDay() override {}
+    double next() override { return 0.0; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    vb::installFontSubstitutions();
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+
+    QTemporaryDir driveRoot;
+    Drive drive(driveRoot.path());
+    CountingMessageBoxes messages;
+    QuietDesktop desktop;
+    QuietOffice office;
+    FixedRandom random;
+
+    std::vector<double> all;
+    std::printf("paper      median ms   worst ms\n");
+    for (int paper = 1; paper <= PaperCount; ++paper) {
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            auto app = std::make_unique<AppContext>(messages, desktop, &drive, &office);
+            app->random = &random;
+            Form14 &instructions = app->forms.show<Form14>();
+            instructions.Timer1->setEnabled(false);
+            app->forms.get<Form10>().Combo1->setText(paperLabel(paper));
+            instructions.Check1->setChecked(true);
+            settle();
+
+            QElapsedTimer clock;
+            clock.start();
+            instructions.Image3_Click();
+            QCoreApplication::processEvents();  // the window goes on screen and paints
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (!app->forms.isLoaded<Form16>() || !app->forms.get<Form16>().isVisible()) {
+                std::fprintf(stderr, "paper %d: the operation-section window is not shown\n", paper);
+                return 1;
+            }
+            times.push_back(ms);
+            all.push_back(ms);
+            app->forms.endProgram();
+            app.reset();
+            settle();
+        }
+        std::printf("%-8s %10.2f %10.2f\n", qPrintable(paperLabel(paper)), median(times),
+                    *std::max_element(times.begin(), times.end()));
+    }
+    std::printf("all %d starts: median %.2f ms, worst %.2f ms\n", int(all.size()), median(all),
+                *std::max_element(all.begin(), all.end()));
+    if (messages.count)
+        std::printf("%d message boxes were asked\n", messages.count);
+    return 0;
+}

@@ -1,0 +1,450 @@
+// The examination sign-in as a learner meets it: the login window, the
+// examinee confirmation and the instructions with the paper draw.
+#include "exam_road.h"
+
+#include "common/paper_label.h"
+#include "exam/form11_choice_section.h"
+#include "exam/form15_answer_progress.h"
+#include "exam/form16_operation_sections.h"
+#include "exam/form1_grading.h"
+#include "exam/form20_toolbar.h"
+#include "exam/mock_examinee.h"
+#include "papers/form19_operation_loader.h"
+#include "papers/form22_operation_loader.h"
+#include "papers/form23_choice_loader.h"
+#include "papers/form24_choice_loader.h"
+#include "runtime/units.h"
+#include "shell/form10_paper_chooser.h"
+
+#include <QRegularExpression>
+
+using road::click;
+
+namespace {
+const QString Ticket = QStringLiteral("273846205837");
+
+void type(vb::TextBox *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(box, text);
+    else
+        box->insertPlainText(text);  // as pasted
+}
+
+// Bytes of a text in the Chinese code page: two for every Chinese character.
+int codePageBytes(const QString &text)
+{
+    int bytes = 0;
+    for (QChar c : text)
+        bytes += c.unicode() < 0x80 ? 1 : 2;
+    return bytes;
+}
+
+bool borderless(const Form &f)
+{
+    return f.windowFlags().testFlag(Qt::FramelessWindowHint) && f.windowFlags().testFlag(Qt::Tool);
+}
+} // namespace
+
+class TestExamSignIn : public QObject {
+    Q_OBJECT
+private slots:
+    void loginWindowAsLaidOut()
+    {
+        TestApp t;
+        Form12 &f = road::login(t);
+        QVERIFY(f.isVisible());
+        QVERIFY(borderless(f));
+        QCOMPARE(f.geometry(), vb::rect(195, 1005, 15270, 9285));
+        QCOMPARE(f.Text1->text(), Ticket);
+        QCOMPARE(QString::fromUtf8(MockTicketNumber), Ticket);
+        QCOMPARE(f.Text1->geometry(), vb::rect(7680, 4320, 2655, 495));
+        QCOMPARE(f.Label5->caption(), QStringLiteral("提示：模拟准考证号为273846205837。正式考试时，请输入你的真实考号。"));
+        QCOMPARE(f.Image1->pixmap().size(), QSize(1024, 640));
+        QCOMPARE(f.Image1->pos(), QPoint(-8, 0));
+        QCOMPARE(f.Image5->geometry(), vb::rect(7680, 4920, 1695, 495));
+        QCOMPARE(f.Image5->accessibleName(), QStringLiteral("下一步"));
+        QCOMPARE(f.Image4->geometry(), vb::rect(13920, 0, 1215, 495));
+        QCOMPARE(f.Image4->accessibleName(), QStringLiteral("退出"));
+        // The mode chooser went into hiding and loaded the paper chooser and the choice window.
+        QVERIFY(!t.forms().get<Form21>().isVisible());
+        QVERIFY(t.forms().isLoaded<Form10>());
+        QCOMPARE(t.forms().get<Form11>().Command1->caption(), QStringLiteral("退出选择题考试"));
+    }
+
+    void presetNumberAskedAndConfirmed()
+    {
+        TestApp t;
+        Form12 &login = road::login(t);
+        t.messages.answers.push_back(MsgAnswer::Yes);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        const MessageRequest &r = t.messages.asked[0].request;
+        QCOMPARE(r.title, QStringLiteral("全国计算机等级考试"));
+        QCOMPARE(r.text, QStringLiteral("您输入的准考证号是：273846205837\n您的姓名是：模拟者\n"
+                                        "您的身份证号是：******************\n请问是否正确？"));
+        QVERIFY(!r.text.contains(QLatin1Char('\r')));
+        QCOMPARE(r.buttons, MsgButtons::YesNo);
+        QCOMPARE(r.defaultButton, 0);
+        QCOMPARE(r.icon, MsgIcon::Warning);
+
+        Form13 &f = t.forms().get<Form13>();
+        QVERIFY(f.isVisible());
+        QVERIFY(borderless(f));
+        QCOMPARE(f.windowTitle(), QStringLiteral("选择题考试结果"));
+        QCOMPARE(f.geometry(), vb::rect(195, 1005, 15360, 9630));
+        QCOMPARE(f.Label2->caption(), Ticket);
+        QCOMPARE(f.Label1->caption(), QStringLiteral("模拟者"));
+        QCOMPARE(f.Label3->caption(), QString(18, QLatin1Char('*')));
+        QVERIFY(!login.isVisible());
+        QVERIFY(t.forms().isLoaded<Form12>());
+        QCOMPARE(login.Text1->text(), Ticket);
+    }
+
+    void noInTheConfirmationBoxStaysAtTheLogin()
+    {
+        TestApp t;
+        Form12 &login = road::login(t);
+        t.messages.answers.push_back(MsgAnswer::No);
+        click(login.Image5);
+        QVERIFY(login.isVisible());
+        QCOMPARE(login.focusWidget(), login.Text1);
+        QVERIFY(t.forms().isLoaded<Form13>());
+        Form13 &f = t.forms().get<Form13>();
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.Label2->caption(), Ticket);
+    }
+
+    void otherNumbersAreUnknown_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("trailing blank") << Ticket + QLatin1Char(' ');
+        QTest::newRow("leading blank") << QLatin1Char(' ') + Ticket;
+        QTest::newRow("one digit changed") << QStringLiteral("273846205838");
+        QTest::newRow("short") << QStringLiteral("27384620583");
+        QTest::newRow("full-width digits") << QStringLiteral("２７３８４６２０５８３７");
+        QTest::newRow("letters") << QStringLiteral("abc");
+    }
+    void otherNumbersAreUnknown()
+    {
+        QFETCH(QString, typed);
+        TestApp t;
+        Form12 &login = road::login(t);
+        type(login.Text1, typed);
+        QCOMPARE(login.Text1->text(), typed);
+        t.messages.answers.push_back(MsgAnswer::No);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        const MessageRequest &r = t.messages.asked[0].request;
+        QCOMPARE(r.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
+        QCOMPARE(r.title, QStringLiteral("全国计算机等级考试"));
+        QCOMPARE(r.buttons, MsgButtons::YesNo);
+        QCOMPARE(r.defaultButton, 1);  // No
+        QCOMPARE(r.icon, MsgIcon::Warning);
+        QVERIFY(login.isVisible());
+        QCOMPARE(login.focusWidget(), login.Text1);
+        QVERIFY(!t.forms().isLoaded<Form13>());
+    }
+
+    void leavingAfterAnUnknownNumberIsATrainingRun()
+    {
+        TestApp t;
+        Form12 &login = road::login(t);
+        type(login.Text1, QStringLiteral("123"));
+        t.messages.answers.push_back(MsgAnswer::Yes);
+        click(login.Image5);
+        QVERIFY(!t.forms().isLoaded<Form12>());
+        Form10 &papers = t.forms().get<Form10>();
+        QVERIFY(papers.isVisible());
+        QCOMPARE(papers.Frame3->caption(), QStringLiteral("共40套训练题"));
+        QCOMPARE(papers.Label3->caption(), QStringLiteral("上机"));
+        QCOMPARE(papers.Label4->caption(), QStringLiteral("训练"));
+        Form21 &mode = t.forms().get<Form21>();
+        QVERIFY(!mode.isVisible());
+        QVERIFY(mode.Option1[0]->value());
+        QVERIFY(!mode.Option1[1]->value());
+        QCOMPARE(mode.Label2->caption(), QStringLiteral("直接进入做题界面，不作时间限制，可随时查看试题评析。"));
+
+        click(papers.Command2);
+        Form20 &toolbar = t.forms().get<Form20>();
+        QCOMPARE(toolbar.Label8->caption(), QStringLiteral("退出"));
+        QVERIFY(!toolbar.Timer1->enabled());
+        QVERIFY(!toolbar.Timer2->enabled());
+        QVERIFY(t.forms().get<Form16>().isVisible());
+    }
+
+    void emptyNumberIsRefused()
+    {
+        TestApp t;
+        Form12 &login = road::login(t);
+        type(login.Text1, QString());
+        QCOMPARE(login.Text1->text(), QString());
+        t.messages.answers = {MsgAnswer::Cancel, MsgAnswer::Ok};
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        const MessageRequest &r = t.messages.asked[0].request;
+        QCOMPARE(r.text, QStringLiteral("准考证号不能为空，请重新登录！"));
+        QCOMPARE(r.title, QStringLiteral("全国计算机等级考试"));
+        QCOMPARE(r.buttons, MsgButtons::OkCancel);
+        QCOMPARE(r.defaultButton, 0);
+        QCOMPARE(r.icon, MsgIcon::Question);
+        QVERIFY(login.isVisible());
+        QVERIFY(!t.forms().isLoaded<Form13>());
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 2);
+        QCOMPARE(login.focusWidget(), login.Text1);
+    }
+
+    void enterTypesNoLineBreak()
+    {
+        TestApp t;
+        Form12 &login = road::login(t);
+        login.Text1->setFocus();
+        QTest::keyClick(login.Text1, Qt::Key_End);
+        QTest::keyClick(login.Text1, Qt::Key_Return);
+        QCOMPARE(login.Text1->text(), Ticket);
+    }
+
+    void reenterGoesBackToTheLoginAsItWas()
+    {
+        TestApp t;
+        Form13 &f = road::confirmation(t);
+        click(f.Image3);
+        Form12 &login = t.forms().get<Form12>();
+        QVERIFY(login.isVisible());
+        QVERIFY(!f.isVisible());
+        QVERIFY(t.forms().isLoaded<Form13>());
+        QCOMPARE(login.Text1->text(), Ticket);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 2);
+        QVERIFY(f.isVisible());
+    }
+
+    void exitPicturesGoBackToTheModeChooser_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("login") << 12;
+        QTest::newRow("confirmation") << 13;
+        QTest::newRow("instructions") << 14;
+    }
+    void exitPicturesGoBackToTheModeChooser()
+    {
+        QFETCH(int, window);
+        TestApp t;
+        if (window == 12) {
+            click(road::login(t).Image4);
+            QVERIFY(!t.forms().isLoaded<Form12>());
+        } else if (window == 13) {
+            click(road::confirmation(t).Image2);
+            QVERIFY(!t.forms().isLoaded<Form13>());
+        } else {
+            click(road::instructions(t, 0.5).Image4);
+            QVERIFY(!t.forms().isLoaded<Form14>());
+        }
+        Form21 &mode = t.forms().get<Form21>();
+        QVERIFY(mode.isVisible());
+        QVERIFY(mode.Option1[1]->value());  // the choice is kept
+        QVERIFY(!t.forms().isLoaded<Form20>());
+    }
+
+    void instructionsAsLaidOut()
+    {
+        TestApp t;
+        Form14 &f = road::instructions(t, 0.1);
+        QVERIFY(f.isVisible());
+        QVERIFY(borderless(f));
+        QVERIFY(!t.forms().isLoaded<Form13>());
+        QCOMPARE(f.windowTitle(), QStringLiteral("全国计算机等级考试"));
+        QCOMPARE(f.geometry(), vb::rect(195, 1005, 15360, 9585));
+        QCOMPARE(f.Label9->caption(), QStringLiteral("一级计算机基础及MS Office应用"));
+        const QStringList captions = {"一、选择题    20分", "二、基本操作  10分", "三、字处理    25分",
+                                      "四、电子表格  20分", "五、演示文稿  15分", "六、上网      10分"};
+        const std::array<vb::Label *, 6> labels = {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6};
+        int points = 0;
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(labels[i]->caption(), captions[i]);
+            QCOMPARE(codePageBytes(labels[i]->caption()), 18);
+            points += labels[i]->caption().section(QLatin1Char(' '), -1).chopped(1).toInt();
+            QCOMPARE(labels[i]->pos(), vb::rect(i % 2 ? 8760 : 3960, 3240 + 360 * (i / 2), 0, 0).topLeft());
+        }
+        QCOMPARE(points, 100);
+        QCOMPARE(f.Label7->caption(), QStringLiteral("90分钟"));
+        QCOMPARE(f.Label8->caption(), QStringLiteral("90分钟0秒"));
+        QCOMPARE(f.Check1->value(), 0);
+        QCOMPARE(f.Check1->geometry(), vb::rect(7440, 7200, 255, 255));
+        QCOMPARE(f.Image3->geometry(), vb::rect(7200, 7560, 1335, 495));
+        QCOMPARE(f.Image3->accessibleName(), QStringLiteral("开始考试"));
+        QCOMPARE(f.Image4->geometry(), vb::rect(14040, 0, 1215, 495));
+        QCOMPARE(f.Image1->pixmap().size(), QSize(1024, 640));
+    }
+
+    void theDrawIsOnceAWhole1To40Label()
+    {
+        TestApp t;
+        Form13 &f = road::confirmation(t);
+        click(f.Image4);
+        Form14 &instructions = t.forms().get<Form14>();
+        QVERIFY(instructions.Timer1->enabled());
+        QCOMPARE(instructions.Timer1->interval(), 100);
+        t.random.values = {0.1};
+        instructions.Timer1_Timer();
+        QCOMPARE(t.random.seeds, 1);
+        QCOMPARE(t.forms().get<Form10>().Combo1->text(), QStringLiteral("第5套"));
+        QVERIFY(!instructions.Timer1->enabled());
+    }
+
+    void drawsCoverEveryPaperEqually()
+    {
+        // Numbers spread evenly over [0, 1): every paper comes up equally often,
+        // each label without blank or leading zero.
+        TestApp t;
+        const int draws = 4000;
+        std::map<QString, int> counts;
+        const QRegularExpression form(QStringLiteral("^第([1-9]|[1-3][0-9]|40)套$"));
+        for (int i = 0; i < draws; ++i) {
+            const QString label = drawnPaperLabel(double(i) / draws);
+            QVERIFY2(form.match(label).hasMatch(), qPrintable(label));
+            ++counts[label];
+        }
+        QCOMPARE(int(counts.size()), 40);
+        for (const auto &[label, n] : counts)
+            QCOMPARE(n, draws / 40);
+        QCOMPARE(drawnPaperLabel(0.0), QStringLiteral("第1套"));
+        QCOMPARE(drawnPaperLabel(0.025), QStringLiteral("第2套"));
+        QCOMPARE(drawnPaperLabel(0.9999999999), QStringLiteral("第40套"));
+        QCOMPARE(drawnPaperLabel(0.1), QStringLiteral("第5套"));
+    }
+
+    void eachArrivalDrawsAgain()
+    {
+        TestApp t;
+        Form14 &first = road::instructions(t, 0.0);
+        QCOMPARE(t.forms().get<Form10>().Combo1->text(), QStringLiteral("第1套"));
+        click(first.Image4);
+        settle();
+        Form13 &f = road::confirmation(t);
+        click(f.Image4);
+        t.random.values = {0.99};
+        t.forms().get<Form14>().Timer1_Timer();
+        QCOMPARE(t.random.seeds, 2);
+        QCOMPARE(t.forms().get<Form10>().Combo1->text(), QStringLiteral("第40套"));
+    }
+
+    void startWithoutTheTickChangesNothing_data()
+    {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("ok") << MsgAnswer::Ok;
+        QTest::newRow("cancel") << MsgAnswer::Cancel;
+    }
+    void startWithoutTheTickChangesNothing()
+    {
+        QFETCH(MsgAnswer, answer);
+        TestApp t;
+        Form14 &f = road::instructions(t, 0.3);
+        const int before = t.messages.asked.size();
+        t.messages.answers.push_back(answer);
+        click(f.Image3);
+        QCOMPARE(t.messages.asked.size(), before + 1);
+        const MessageRequest &r = t.messages.asked.last().request;
+        QCOMPARE(r.text, QStringLiteral("只有勾选了已阅读才能进行考试！"));
+        QCOMPARE(r.title, QStringLiteral("全国计算机等级考试_信息提示"));
+        QCOMPARE(r.buttons, MsgButtons::OkCancel);
+        QCOMPARE(r.icon, MsgIcon::Question);
+        QVERIFY(f.isVisible());
+        QVERIFY(!t.forms().isLoaded<Form20>());
+        QVERIFY(!t.forms().isLoaded<Form16>());
+        QCOMPARE(f.Check1->value(), 0);
+        // Ticking the box and starting again proceeds.
+        click(f.Check1);
+        click(f.Image3);
+        QVERIFY(!t.forms().isLoaded<Form14>());
+        QVERIFY(t.forms().get<Form20>().isVisible());
+    }
+
+    void startRunsTheLoadersOfTheDrawnPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("operation1to25");
+        QTest::addColumn<bool>("choice1to20");
+        for (int n : {1, 20, 21, 25, 26, 40})
+            QTest::addRow("%d", n) << n << (n <= 25) << (n <= 20);
+    }
+    void startRunsTheLoadersOfTheDrawnPaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, operation1to25);
+        QFETCH(bool, choice1to20);
+        TestApp t;
+        road::start(t, (paper - 1 + 0.5) / 40.0);
+        QCOMPARE(t.forms().get<Form10>().Combo1->text(), paperLabel(paper));
+        QCOMPARE(t.forms().isLoaded<Form19>(), operation1to25);
+        QCOMPARE(t.forms().isLoaded<Form22>(), !operation1to25);
+        QCOMPARE(t.forms().isLoaded<Form24>(), choice1to20);
+        QCOMPARE(t.forms().isLoaded<Form23>(), !choice1to20);
+        // The paper's sections and questions are in the item table (of the
+        // papers whose banks are built in).
+        if (paper <= 20)
+            QVERIFY(t.app->items.ItemStem[1].startsWith(QStringLiteral("1.")));
+        if (paper <= 25)
+            QVERIFY(!t.app->items.ItemStem[21].isEmpty());
+        QCOMPARE(t.forms().get<Form16>().Text[1]->text(), t.app->items.ItemStem[21]);
+    }
+
+    void startSetsUpTheExamination()
+    {
+        TestApp t;
+        road::start(t, 0.2);
+        QVERIFY(!t.forms().isLoaded<Form14>());
+        Form20 &toolbar = t.forms().get<Form20>();
+        QVERIFY(toolbar.isVisible());
+        QVERIFY(toolbar.isTopmost());
+        QCOMPARE(toolbar.Label8->caption(), QStringLiteral("交卷"));
+        QVERIFY(toolbar.Timer1->enabled());
+        QVERIFY(toolbar.Timer2->enabled());
+        Form16 &sections = t.forms().get<Form16>();
+        QVERIFY(sections.isVisible());
+        for (int i = 1; i <= 5; ++i) {
+            if (sections.Command4[i])
+                QVERIFY(!sections.Command4[i]->isVisibleTo(&sections));
+        }
+        Form11 &choice = t.forms().get<Form11>();
+        QVERIFY(!choice.isVisible());
+        QVERIFY(!choice.Command1->isVisibleTo(&choice));
+    }
+
+    void startUnloadsWhatAnEarlierRunLeft()
+    {
+        TestApp t;
+        Form14 &f = road::instructions(t, 0.6);
+        // Marks and loaders of an earlier run.
+        t.forms().get<Form15>().markAnswered(4);
+        t.forms().get<Form1>();
+        QPointer<Form11> oldChoice = &t.forms().get<Form11>();
+        t.forms().get<Form10>().Combo1->setText(QStringLiteral("第3套"));
+        runPaperLoader<Form19>(t.forms());
+        runPaperLoader<Form24>(t.forms());
+        const QString earlierQuestion = t.app->items.ItemStem[1];
+        const QString earlierSection = t.app->items.ItemStem[21];
+        t.forms().get<Form10>().Combo1->setText(QStringLiteral("第13套"));
+        click(f.Check1);
+        click(f.Image3);
+        QVERIFY(!t.forms().isLoaded<Form15>());
+        QVERIFY(!t.forms().isLoaded<Form1>());
+        QVERIFY(&t.forms().get<Form11>() != oldChoice.data() || oldChoice.isNull());
+        // Paper 13's loaders ran afresh.
+        QVERIFY(t.forms().isLoaded<Form19>());
+        QVERIFY(t.forms().isLoaded<Form24>());
+        QVERIFY(t.app->items.ItemStem[1].startsWith(QStringLiteral("1.")));
+        QVERIFY(t.app->items.ItemStem[1] != earlierQuestion);
+        QVERIFY(t.app->items.ItemStem[21] != earlierSection);
+    }
+};
+
+QTEST_MAIN(TestExamSignIn)
+#include "test_exam_signin.moc"
