@@ -174,8 +174,8 @@ void Form7::List1_Click()
 
 void Form7::Command1_Click(int index)
 {
+    // The hint window comes first, also when no hint is found.
     Form30 &hint = app.forms.show<Form30>();
-    hint.raise();
     const OperationTaskSet *set =
         findOperationTaskSet(Label5->caption().toStdString(), Label4->caption().toStdString(), List1->listIndex());
     if (!set || index < 0 || index >= int(set->hints.size()))
