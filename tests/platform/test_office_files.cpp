@@ -194,6 +194,45 @@ private slots:
         QVERIFY(!suite.openTable(sourceCells(wageTable())));
     }
 
+    // What the suite starts: LibreOffice with the program's switch, "-n" (a new
+    // untitled document from the file) and a private flat file holding the content.
+    void startsLibreOfficeOnAPrivateFile_data()
+    {
+        QTest::addColumn<bool>("table");
+        QTest::newRow("text") << false;
+        QTest::newRow("table") << true;
+    }
+    void startsLibreOfficeOnAPrivateFile()
+    {
+        QFETCH(bool, table);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A stand-in that keeps its arguments and a copy of the file it was given.
+        const QString standIn = dir.filePath(QStringLiteral("soffice"));
+        QVERIFY(writeFile(standIn, "#!/bin/sh\ncp \"$4\" \"$0.file\"\nprintf '%s\\n' \"$@\" > \"$0.args.tmp\"\n"
+                                   "mv \"$0.args.tmp\" \"$0.args\"\n"));
+        QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        LibreOfficeSuite suite(standIn);
+        const QList<SourceCell> cells = sourceCells(bookSalesTable());
+        QVERIFY(table ? suite.openTable(cells) : suite.openText(wordSourceText()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(standIn + QStringLiteral(".args")), 60000);
+        QFile argsFile(standIn + QStringLiteral(".args"));
+        QVERIFY(argsFile.open(QIODevice::ReadOnly));
+        const QStringList args = QString::fromUtf8(argsFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(args.size(), 4);
+        QCOMPARE(args[0], QStringLiteral("--nologo"));
+        QCOMPARE(args[1], table ? QStringLiteral("--calc") : QStringLiteral("--writer"));
+        QCOMPARE(args[2], QStringLiteral("-n"));
+        QVERIFY(args[3].endsWith(table ? QStringLiteral(".fods") : QStringLiteral(".fodt")));
+        // Readable by this user alone.
+        const QFileInfo folder(QFileInfo(args[3]).path());
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QFile copy(standIn + QStringLiteral(".file"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), table ? LibreOfficeSuite::tableWorkbook(cells)
+                                       : LibreOfficeSuite::textDocument(wordSourceText()));
+    }
+
     void libreOfficeOpensTheWrittenFiles()
     {
         const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
