@@ -431,6 +431,25 @@ private slots:
         QVERIFY(t.messages.asked.isEmpty());
     }
 
+    // A caption that differs by one character matches no set, source or sample.
+    void captionsMatchExactly()
+    {
+        TestApp t;
+        Form7 *tasks = openOperationDrill(t, excel, s("公式与函数"));
+        QVERIFY(tasks);
+        click(tasks->Command1[0]);
+        const QString hint = t.forms().get<Form30>().Label1->caption();
+        tasks->Label5->setCaption(QStringLiteral("Excel2010的使用"));
+        chooseSet(*tasks, 0);
+        QCOMPARE(tasks->Label3->caption(), QString());
+        click(tasks->Command1[1]);
+        QCOMPARE(t.forms().get<Form30>().Label1->caption(), hint);
+        click(tasks->Command2);
+        click(tasks->Command3);
+        QVERIFY(t.office.tables.isEmpty());
+        QVERIFY(loadedPictureWindows(t).isEmpty());
+    }
+
     void hintWindowOutlivesTheDrill()
     {
         TestApp t;
