@@ -1,5 +1,6 @@
 #include "runtime/forms.h"
 
+#include "runtime/controls.h"
 #include "runtime/form.h"
 
 #include <QPointer>
@@ -76,6 +77,9 @@ void Forms::drop(Form &form, bool byTitleBar)
         return;
     m_loaded.erase(it);
     form.QWidget::hide();
+    // An unloaded window's timers stop at once, before the window is destroyed.
+    for (vb::Timer *timer : form.findChildren<vb::Timer *>())
+        timer->setEnabled(false);
     form.deleteLater();
     scheduleEndCheck(byTitleBar);
 }

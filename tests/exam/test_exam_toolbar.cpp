@@ -382,6 +382,28 @@ private slots:
         QVERIFY(t.messages.asked.isEmpty());
     }
 
+    void aTrainingRunStartsClean()
+    {
+        TestApp t;
+        Form21 &mode = t.forms().show<Form21>();
+        click(mode.Command4);
+        Form10 &papers = t.forms().get<Form10>();
+        // What an earlier run left behind.
+        t.forms().get<Form15>().markAnswered(3);
+        t.forms().get<Form1>();
+        t.forms().get<Form11>();
+        papers.Combo1->setText(QStringLiteral("第30套"));
+        runPaperLoader<Form22>(t.forms());
+        runPaperLoader<Form23>(t.forms());
+        papers.Combo1->setText(QStringLiteral("第4套"));
+        click(papers.Command2);
+        for (bool loaded : {t.forms().isLoaded<Form15>(), t.forms().isLoaded<Form1>(), t.forms().isLoaded<Form11>(),
+                            t.forms().isLoaded<Form22>(), t.forms().isLoaded<Form23>(), t.forms().isLoaded<Form24>()})
+            QVERIFY(!loaded);
+        QVERIFY(t.forms().isLoaded<Form19>());
+        QVERIFY(t.forms().get<Form16>().isVisible());
+    }
+
     void anExaminationAfterTrainingStartsClean()
     {
         TestApp t;
@@ -404,9 +426,15 @@ private slots:
         TestApp t;
         Form20 &f = examination(t);
         runClock(f, 0, 200);
+        QPointer<vb::Timer> minutes = f.Timer1;
+        f.Timer1->setEnabled(true);
         click(f.Label8);
         click(t.forms().get<Form15>().Command1);
+        // The unloaded toolbar's clock stops at once.
+        QVERIFY(!minutes.isNull());
+        QVERIFY(!minutes->enabled());
         settle();
+        QVERIFY(minutes.isNull());
         t.forms().get<Form1>().hide();
         road::start(t, 0.5);
         QCOMPARE(clock(t.forms().get<Form20>()), QStringLiteral("89:60"));

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -108,6 +109,17 @@ const std::vector<Start> &starts()
              press(t.forms().show<Form21>().Command4);
              t.forms().get<Form10>().Combo1->setText(QStringLiteral("第%1套").arg(1 + random.bounded(40)));
              press(t.forms().get<Form10>().Command2);
+             if (random.bounded(2) || !t.forms().isLoaded<Form16>())
+                 return;
+             // Into the multiple-choice section, a right answer and its analysis.
+             press(t.forms().get<Form16>().Image3);
+             Form11 &choice = t.forms().get<Form11>();
+             const QString key = t.app->items.ItemAnswer[1];
+             if (key.size() != 1 || key[0] < QLatin1Char('A') || key[0] > QLatin1Char('D'))
+                 return;
+             vb::OptionButton *right = choice.Option1[key[0].unicode() - 'A'];
+             QTest::mouseClick(right, Qt::LeftButton, {}, QPoint(8, right->height() / 2));
+             press(choice.Command1);
          }},
         {"examination",
          [](TestApp &t, QRandomGenerator &random) {
@@ -293,10 +305,11 @@ private slots:
         QStringList from;
         for (const auto &[name, n] : runsFrom)
             from << QStringLiteral("%1 %2").arg(name).arg(n);
-        qInfo("soak runs %d (ended %d, dead ends %d); runs from: %s", restarts, ended, deadEnds,
-              qPrintable(from.join(QStringLiteral(", "))));
-        qInfo("soak actions: %s", qPrintable(acts.join(QStringLiteral(", "))));
-        qInfo("soak windows seen (%d): %s", int(seen.size()), qPrintable(seen.join(QLatin1Char(' '))));
+        // Printed directly: a long run can use up the test log's message allowance.
+        std::fprintf(stderr, "soak seed %u, %d steps: runs %d (ended %d, dead ends %d); runs from: %s\n", seed, steps,
+                     restarts, ended, deadEnds, qPrintable(from.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "soak actions: %s\n", qPrintable(acts.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "soak windows seen (%d): %s\n", int(seen.size()), qPrintable(seen.join(QLatin1Char(' '))));
     }
 
 private:
