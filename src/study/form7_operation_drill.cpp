@@ -1,49 +1,156 @@
 #include "study/form7_operation_drill.h"
 
 #include "common/app_context.h"
+#include "platform/message_boxes.h"
+#include "platform/office_suite.h"
 #include "runtime/units.h"
+#include "shell/form30_hint.h"
 #include "study/drill_handover.h"
 #include "study/form2_chapter_study.h"
 #include "study/form5_fill_drill.h"
-#include "study/form6_choice_drill.h"
-#include "study/form8_choice_drill.h"
+#include "study/operation_sources.h"
+#include "study/operation_task_bank.h"
+#include "study/picture_windows.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+// Colours of the task area: the tooltip background behind the "?" buttons and
+// the highlighted-text colour behind the task list.
+constexpr unsigned int TooltipBack = 0x00E1FFFF;
+constexpr unsigned int HighlightText = 0x00FFFFFF;
+constexpr unsigned int Orange = 0x000080FF;
+
+// The text of the selected set entry; empty when none is selected.
+QString selectedEntry(const vb::ListBox &list)
+{
+    const QListWidgetItem *item = list.currentItem();
+    return item && list.listIndex() >= 0 ? item->text() : QString();
+}
+
+QStringList numberedSets(int count)
+{
+    static const char *const names[] = {"第一套", "第二套", "第三套", "第四套", "第五套", "第六套"};
+    QStringList entries;
+    for (int i = 0; i < count; ++i)
+        entries << QString::fromUtf8(names[i]);
+    return entries;
+}
+} // namespace
 
 Form7::Form7(AppContext &app) : Form(app)
 {
-    design(QStringLiteral("操作题"), 2040, 2325, 10215, 6480, Border::FixedSingle);
+    design(QStringLiteral("操作题"), 2040, 2325, 10140, 6465, Border::FixedSingle);
     const QFont kai15 = vb::font(QStringLiteral("楷体_GB2312"), 15);
 
-    Frame2 = new vb::Frame(this, QString(), 120, 60, 6975, 1215);
-    Label5 = new vb::Label(Frame2, QStringLiteral("Label5"), 120, 180, 6735, 375);
+    Frame4 = new vb::Frame(this, QString(), 120, 0, 8535, 1455);
+    Label5 = new vb::Label(Frame4, QStringLiteral("Label5"), 240, 360, 3015, 855);
     Label5->setFont(kai15);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Line1 = new vb::Line(Frame2, 2640, 600, 4320, 600);
-    Label4 = new vb::Label(Frame2, QStringLiteral("Label4"), 120, 720, 6735, 375);
+    Line1 = new vb::Line(Frame4, 3600, 840, 4680, 840);
+    Label4 = new vb::Label(Frame4, QStringLiteral("Label4"), 4800, 360, 3375, 855);
     Label4->setFont(kai15);
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label1 = new vb::Label(this, QStringLiteral("习题类型"), 7320, 60, 2775, 300);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 12, true));
-    Combo3 = new vb::ComboBox(this, QString(), 7320, 390, 2775, 330);
+    Label2 = new vb::Label(this, QStringLiteral("习题类型"), 8760, 120, 1215, 255);
+    Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
+    Combo3 = new vb::ComboBox(this, QString(), 8760, 480, 1335, 300);
     Combo3->onClick = [this] { Combo3_Click(); };
-    List1 = new vb::ListBox(this, 7320, 780, 2775, 495);
+    List1 = new vb::ListBox(this, 8760, 840, 1215, 600);
     List1->onClick = [this] { List1_Click(); };
 
-    Frame1 = new vb::Frame(this, QString(), 120, 1320, 9975, 4155);
-    Label3 = new vb::Label(Frame1, QString(), 120, 180, 9135, 3855);
-    Label3->setFont(vb::font(QStringLiteral("宋体"), 12));
-    Label3->setBorder(true);
-    for (int i = 0; i < 5; ++i)
-        Command1[std::size_t(i)] = new vb::CommandButton(Frame1, QStringLiteral("?"), 9375, 180 + i * 735, 495, 495);
+    Frame3 = new vb::Frame(this, QString(), 120, 1560, 9855, 4095);
+    Label1 = new vb::Label(Frame3, QStringLiteral("  请按下列要求做题,如果需要提示，请将鼠标移到？处单击："), 120, 480, 9495,
+                           375);
+    Label1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 12));
+    Label1->setBorder(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Command2 = new vb::CommandButton(this, QStringLiteral("原文"), 3000, 5760, 1575, 495);
-    Command3 = new vb::CommandButton(this, QStringLiteral("样张"), 5160, 5760, 1575, 495);
-    Command8 = new vb::CommandButton(this, QStringLiteral("返回"), 9000, 5880, 975, 375);
+    Frame2 = new vb::Frame(Frame3, QString(), 120, 1080, 615, 2655);
+    const int tops[5] = {240, 720, 1080, 1560, 2040};
+    const int heights[5] = {310, 290, 290, 290, 310};
+    for (int i = 0; i < 5; ++i) {
+        auto *button = new vb::CommandButton(Frame2, QStringLiteral("?"), 120, tops[i], 375, heights[i]);
+        button->setColoured(TooltipBack);
+        button->setAccessibleName(QStringLiteral("第%1题提示").arg(i + 1));
+        button->onClick = [this, i] { Command1_Click(i); };
+        Command1[std::size_t(i)] = button;
+    }
+
+    // The longest task lists are taller than the task area: the list scrolls
+    // inside its bordered area rather than lose its last lines.
+    Label3Area = new QScrollArea(Frame3);
+    vb::place(Label3Area, 840, 1080, 8775, 2655);
+    Label3Area->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label3Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label3Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    vb::setBackColor(Label3Area->viewport(), HighlightText);
+    Label3 = new vb::Label(Label3Area->viewport(), QString(), 0, 0, 8775, 2655);
+    Label3->setFont(vb::font(QStringLiteral("宋体"), 10.5));
+    Label3->setMargin(3);
+    vb::setBackColor(Label3, HighlightText);
+    const int scrollBar = Label3Area->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    Label3->resize(Label3Area->width() - 2 * Label3Area->frameWidth() - scrollBar,
+                   Label3Area->height() - 2 * Label3Area->frameWidth());
+    Label3Area->setWidget(Label3);
+
+    Frame1 = new vb::Frame(this, QString(), 3840, 5640, 1935, 735);
+    Command2 = new vb::CommandButton(Frame1, QStringLiteral("原文"), 240, 240, 615, 375);
+    Command2->onClick = [this] { Command2_Click(); };
+    Command3 = new vb::CommandButton(Frame1, QStringLiteral("样张"), 1080, 240, 615, 375);
+    Command3->onClick = [this] { Command3_Click(); };
+
+    Command8 = new vb::CommandButton(this, QStringLiteral("返回"), 9240, 5880, 735, 375);
     Command8->setFont(vb::font(QStringLiteral("楷体_GB2312"), 9));
-    Command8->setColoured(0x000080FF);
+    Command8->setColoured(Orange);
     Command8->onClick = [this] { Command8_Click(); };
+}
+
+Form7::~Form7()
+{
+    // The type box's text field reports its last edit when it loses the focus,
+    // which happens while the window is taken apart: no switch may run then.
+    Combo3->onClick = nullptr;
+}
+
+QStringList Form7::setEntries(int module, int section)
+{
+    switch (module) {
+    case 2:
+        return section == 3 ? numberedSets(6) : QStringList{};
+    case 3:
+        if (section == 0 || section == 1)
+            return {drill::singleSet()};
+        return section >= 2 && section <= 4 ? numberedSets(3) : QStringList{};
+    case 4:
+        switch (section) {
+        case 0: return numberedSets(1);
+        case 1: return numberedSets(3);
+        case 2: return {drill::singleSet()};
+        case 3: return numberedSets(3);
+        case 4: return numberedSets(2);
+        case 5: return numberedSets(2);
+        case 6: return {drill::singleSet()};
+        case 7: return {drill::singleSet()};
+        default: return {};
+        }
+    case 5:
+        if (section == 6)
+            return numberedSets(2);
+        return section >= 0 && section <= 7 ? QStringList{drill::singleSet()} : QStringList{};
+    case 6:
+        return section == 2 ? numberedSets(4) : QStringList{};
+    default:
+        return {};
+    }
+}
+
+QString Form7::noSetNotice()
+{
+    return QStringLiteral("\n本章节没有操作题。\n\n请单击“习题类型”下的三角按钮选择“选择题”进行训练，"
+                          "或单击“返回”按钮选择其它章节。");
 }
 
 void Form7::load()
@@ -52,13 +159,64 @@ void Form7::load()
     List1->clear();
     for (const QString &type : drill::form7Types(app))
         Combo3->addItem(type);
-    for (const QString &set : drill::operationSets(app))
-        List1->addItem(set);
+    for (const QString &entry : setEntries(drill::chosenModule(app), drill::chosenSection(app)))
+        List1->addItem(entry);
 }
 
 void Form7::List1_Click()
 {
-    // The task text of the chosen set comes with the task bank.
+    Label3->setCaption(QString());
+    // Back to the area's height; a long list grows the label again.
+    Label3->resize(Label3->width(), Label3Area->viewport()->height());
+    Label3Area->verticalScrollBar()->setValue(0);
+    if (List1->count() == 0) {
+        // Nothing to choose: say so rather than leave an empty task list.
+        Label3->setCaption(noSetNotice());
+        return;
+    }
+    if (const OperationTaskSet *set = findOperationTaskSet(Label5->caption().toStdString(),
+                                                           Label4->caption().toStdString(), List1->listIndex()))
+        Label3->setCaption(taskListText(*set));
+}
+
+void Form7::Command1_Click(int index)
+{
+    // The hint window comes first, also when no hint is found.
+    Form30 &hint = app.forms.show<Form30>();
+    const OperationTaskSet *set =
+        findOperationTaskSet(Label5->caption().toStdString(), Label4->caption().toStdString(), List1->listIndex());
+    if (!set || index < 0 || index >= int(set->hints.size()))
+        return;
+    hint.Label1->setCaption(QString::fromUtf8(set->hints[std::size_t(index)]));
+}
+
+void Form7::Command2_Click()
+{
+    const OperationSource source = findOperationSource(Label5->caption(), Label4->caption(), selectedEntry(*List1));
+    switch (source.kind) {
+    case OperationSource::None:
+        return;
+    case OperationSource::Picture:
+        showPictureWindow(app, 37);
+        return;
+    case OperationSource::WordText:
+        if (!app.office || !app.office->openText(wordSourceText()))
+            app.messages.ask(this, {AppContext::appTitle(), officeFailureMessage(OfficeProgram::Word),
+                                    MsgButtons::Ok, MsgIcon::Warning});
+        return;
+    case OperationSource::Table:
+        if (!app.office || !app.office->openTable(sourceCells(*source.table)))
+            app.messages.ask(this, {AppContext::appTitle(), officeFailureMessage(OfficeProgram::Excel),
+                                    MsgButtons::Ok, MsgIcon::Warning});
+        return;
+    }
+}
+
+void Form7::Command3_Click()
+{
+    const int window = findSampleWindow(Label5->caption(), Label4->caption(), selectedEntry(*List1));
+    if (window != 0)
+        showPictureWindow(app, window);
 }
 
 void Form7::Combo3_Click()

@@ -1,9 +1,13 @@
 #pragma once
-// The operation-task drill window: the controls the other drill windows use,
-// its load, its set choice, its type switch and "返回". The task texts,
-// hints, source documents and sample pictures are not built in yet.
+// The operation drill window 操作题: the task sets of the section chosen in
+// chapter study, the task list of the chosen set, a "?" hint button per task,
+// the set's source document ("原文") and sample picture ("样张"), the
+// drill-type box and "返回".
 #include "runtime/controls.h"
 #include "runtime/form.h"
+
+#include <QScrollArea>
+#include <QStringList>
 
 #include <array>
 
@@ -11,23 +15,36 @@ class Form7 : public Form {
     Q_OBJECT
 public:
     explicit Form7(AppContext &app);
+    ~Form7() override;
     void load() override;
 
-    vb::Frame *Frame2;
+    vb::Frame *Frame4;
     vb::Label *Label5;  // module caption of the drill
     vb::Line *Line1;
     vb::Label *Label4;  // section caption of the drill
-    vb::Label *Label1;  // 习题类型
+    vb::Label *Label2;  // 习题类型
     vb::ComboBox *Combo3;  // drill type
-    vb::ListBox *List1;  // sets
+    vb::ListBox *List1;  // task sets of the section
+    vb::Frame *Frame3;
+    vb::Label *Label1;  // how to ask for a hint
+    vb::Frame *Frame2;
+    std::array<vb::CommandButton *, 5> Command1{};  // "?" hints of tasks 1 to 5
+    QScrollArea *Label3Area;  // the bordered task area the task list scrolls in
+    vb::Label *Label3;  // task list of the chosen set
     vb::Frame *Frame1;
-    vb::Label *Label3;  // task text
-    std::array<vb::CommandButton *, 5> Command1{};  // "?" hints
     vb::CommandButton *Command2;  // 原文
     vb::CommandButton *Command3;  // 样张
     vb::CommandButton *Command8;  // 返回
 
+    // The set entries of a chapter study section (module option index, section index).
+    static QStringList setEntries(int module, int section);
+    // What the task label shows for a section without task sets.
+    static QString noSetNotice();
+
     void List1_Click();
+    void Command1_Click(int index);
+    void Command2_Click();
+    void Command3_Click();
     void Combo3_Click();
     void Command8_Click();
 

@@ -30,6 +30,7 @@
 #include "study/form5_fill_drill.h"
 #include "study/form6_choice_drill.h"
 #include "study/form7_operation_drill.h"
+#include "study/picture_windows.h"
 #include "study/form8_choice_drill.h"
 
 #include <QDir>
@@ -60,6 +61,10 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form37") << 8955 << 6210;
+        QTest::newRow("Form47") << 9645 << 7065;
+        QTest::newRow("Form53") << 10890 << 8385;  // as wide as its picture
+        QTest::newRow("Form55") << 7200 << 5400;  // the whole slide
         QTest::newRow("Form1") << 13695 << 10230;
         QTest::newRow("Form3") << 11520 << 6960;
         QTest::newRow("Form29") << 11580 << 6780;
@@ -67,7 +72,7 @@ private slots:
         QTest::newRow("Form6") << 10215 << 6480;
         QTest::newRow("Form8") << 10140 << 6465;
         QTest::newRow("Form5") << 10215 << 6480;
-        QTest::newRow("Form7") << 10215 << 6480;
+        QTest::newRow("Form7") << 10140 << 6465;
         QTest::newRow("Form15") << 12060 << 9990;
         QTest::newRow("Form13") << 15360 << 9630;
         QTest::newRow("Form14") << 15360 << 9585;
@@ -132,6 +137,10 @@ private slots:
                  f.Label3_Click(3);
                  return f;
              }},
+            {"Form37", [&]() -> Form & { return t.forms().show<Form37>(); }},
+            {"Form47", [&]() -> Form & { return t.forms().show<Form47>(); }},
+            {"Form53", [&]() -> Form & { return t.forms().show<Form53>(); }},
+            {"Form55", [&]() -> Form & { return t.forms().show<Form55>(); }},
             {"Form3", [&]() -> Form & {
                  Form4 &quiz = t.forms().show<Form4>();
                  for (int q = 1; q <= 30; ++q)
@@ -193,11 +202,11 @@ private slots:
             {"Form7", [&]() -> Form & {
                  Form2 &study = t.forms().show<Form2>();
                  study.Optton[3]->setValue(true);
-                 study.List1->setListIndex(3);
+                 study.List1->setListIndex(1);  // a list taller than its area
                  study.Command1_Click();
-                 Form6 &choice = t.forms().get<Form6>();
-                 choice.Combo3->setText(QStringLiteral("操作题"));
-                 choice.Combo3_Click();
+                 t.forms().get<Form6>().Combo3->setText(QStringLiteral("操作题"));
+                 t.forms().get<Form6>().Combo3_Click();
+                 settle();  // lays out the task area's scroll bar
                  return t.forms().get<Form7>();
              }},
             {"Form13", [&]() -> Form & {

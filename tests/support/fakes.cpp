@@ -46,6 +46,20 @@ bool FakeOfficeSuite::newWorkbook(int sheets)
     return installed;
 }
 
+bool FakeOfficeSuite::openText(const QString &text)
+{
+    if (installed)
+        texts.append(text);
+    return installed;
+}
+
+bool FakeOfficeSuite::openTable(const QList<SourceCell> &cells)
+{
+    if (installed)
+        tables.append(cells);
+    return installed;
+}
+
 bool FakeOfficeSuite::newPresentation()
 {
     if (installed)

@@ -48,7 +48,11 @@ public:
     bool newDocument() override;
     bool newWorkbook(int sheets) override;
     bool newPresentation() override;
+    bool openText(const QString &text) override;
+    bool openTable(const QList<SourceCell> &cells) override;
     QList<Started> started;
+    QStringList texts;  // opened by openText, in order
+    QList<QList<SourceCell>> tables;  // opened by openTable, in order
     bool installed = true;
 };
 
