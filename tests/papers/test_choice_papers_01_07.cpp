@@ -30,53 +30,6 @@ bool hasBlankAfterPrefix(const char *option)
     return std::strlen(option) > 3 && option[3] == ' ';
 }
 
-// A number option such as "1100100", "2D7H", "720" or "4倍" read in the given base.
-bool optionValue(const char *option, int base, qulonglong *value)
-{
-    QString body = optionBody(option).trimmed();
-    if (body.endsWith(QStringLiteral("倍")))
-        body.chop(1);
-    if (base == 16 && body.endsWith(QLatin1Char('H')))
-        body.chop(1);
-    bool ok = false;
-    *value = body.toULongLong(&ok, base);
-    return ok;
-}
-
-// An option such as "二进制数1011011" or "十六进制数5D" as its value.
-bool basedValue(const char *option, qulonglong *value)
-{
-    static const struct {
-        const char *word;
-        int base;
-    } words[] = {{"十六进制数", 16}, {"二进制数", 2}, {"八进制数", 8}, {"十进制数", 10}};
-    const QString body = optionBody(option);
-    for (const auto &w : words) {
-        const QString word = fromUtf8(w.word);
-        if (body.startsWith(word)) {
-            bool ok = false;
-            *value = body.mid(word.size()).toULongLong(&ok, w.base);
-            return ok;
-        }
-    }
-    return false;
-}
-
-// An option naming one character: the character itself, or "空格字符" for the space.
-bool asciiValue(const char *option, qulonglong *value)
-{
-    const QString body = optionBody(option);
-    if (body == QStringLiteral("空格字符")) {
-        *value = ' ';
-        return true;
-    }
-    if (body.size() == 1 && body.at(0).unicode() < 128) {
-        *value = body.at(0).unicode();
-        return true;
-    }
-    return false;
-}
-
 bool validLabelSequence(const QStringList &labels)
 {
     static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?$"));
@@ -528,11 +481,7 @@ void TestChoicePapers01To07::numericAnswers()
 
     const ChoiceRecord &record = recordAt(paper, question);
     QVERIFY(QByteArray(record.stem).contains(inStem));
-    for (int i = 0; i < 4; ++i) {
-        qulonglong v = 0;
-        const bool equal = optionValue(optionAt(record, i), optionBase, &v) && v == expected;
-        QCOMPARE(equal, i == keyIndex(record));
-    }
+    checkNumericAnswer(record, optionBase, expected);
 }
 
 void TestChoicePapers01To07::extremeAnswers_data()
@@ -556,19 +505,7 @@ void TestChoicePapers01To07::extremeAnswers()
     QFETCH(bool, largest);
 
     const ChoiceRecord &record = recordAt(paper, question);
-    QList<qulonglong> values;
-    for (int i = 0; i < 4; ++i) {
-        qulonglong v = 0;
-        const bool ok = kind == "based" ? basedValue(optionAt(record, i), &v) : asciiValue(optionAt(record, i), &v);
-        QVERIFY2(ok, optionAt(record, i));
-        QVERIFY2(!values.contains(v), optionAt(record, i));
-        values << v;
-    }
-    const qulonglong keyValue = values.at(keyIndex(record));
-    for (qulonglong v : values) {
-        if (v != keyValue)
-            QVERIFY(largest ? v < keyValue : v > keyValue);
-    }
+    checkExtremeAnswer(record, kind, largest);
 }
 
 void TestChoicePapers01To07::onlyKeyFitsInEightBits()

@@ -65,53 +65,6 @@ Gap gapOf(const QString &stem)
     return gap;
 }
 
-// A number option such as "113", "03FFH" or "720B" read in the given base.
-bool optionValue(const char *option, int base, qulonglong *value)
-{
-    QString body = optionBody(option).trimmed();
-    for (const QString &unit : {QStringLiteral("H"), QStringLiteral("B"), QStringLiteral("D")}) {
-        if (body.endsWith(unit) && !(base == 16 && unit != QStringLiteral("H"))) {
-            body.chop(1);
-            break;
-        }
-    }
-    bool ok = false;
-    *value = body.toULongLong(&ok, base);
-    return ok;
-}
-
-// An option such as "二进制数1011011" or "十六进制数5D" as its value.
-bool basedValue(const char *option, qulonglong *value)
-{
-    static const struct {
-        const char *word;
-        int base;
-    } words[] = {{"十六进制数", 16}, {"二进制数", 2}, {"八进制数", 8}, {"十进制数", 10}};
-    QString body = optionBody(option).trimmed();
-    for (const auto &w : words) {
-        const QString word = fromUtf8(w.word);
-        if (body.startsWith(word)) {
-            body = body.mid(word.size());
-            if (w.base == 16 && body.endsWith(u'H'))
-                body.chop(1);
-            bool ok = false;
-            *value = body.toULongLong(&ok, w.base);
-            return ok;
-        }
-    }
-    return false;
-}
-
-// An option naming one ASCII character.
-bool asciiValue(const char *option, qulonglong *value)
-{
-    const QString body = optionBody(option).trimmed();
-    if (body.size() != 1 || body.at(0).unicode() >= 128)
-        return false;
-    *value = body.at(0).unicode();
-    return true;
-}
-
 bool validIpv4(const QString &address)
 {
     static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
@@ -664,11 +617,7 @@ void TestChoicePapers21To30::numericAnswers()
 
     const ChoiceRecord &record = recordAt(paper, question);
     QVERIFY2(fromUtf8(record.stem).contains(inStem), record.stem);
-    for (int i = 0; i < 4; ++i) {
-        qulonglong v = 0;
-        QVERIFY2(optionValue(optionAt(record, i), optionBase, &v), optionAt(record, i));
-        QCOMPARE(v == expected, i == keyIndex(record));
-    }
+    checkNumericAnswer(record, optionBase, expected);
 }
 
 void TestChoicePapers21To30::extremeAnswers_data()
@@ -693,19 +642,7 @@ void TestChoicePapers21To30::extremeAnswers()
     QFETCH(bool, largest);
 
     const ChoiceRecord &record = recordAt(paper, question);
-    QList<qulonglong> values;
-    for (int i = 0; i < 4; ++i) {
-        qulonglong v = 0;
-        const bool ok = kind == "based" ? basedValue(optionAt(record, i), &v) : asciiValue(optionAt(record, i), &v);
-        QVERIFY2(ok, optionAt(record, i));
-        QVERIFY2(!values.contains(v), optionAt(record, i));
-        values << v;
-    }
-    const qulonglong keyValue = values.at(keyIndex(record));
-    for (qulonglong v : values) {
-        if (v != keyValue)
-            QVERIFY(largest ? v < keyValue : v > keyValue);
-    }
+    checkExtremeAnswer(record, kind, largest);
 }
 
 void TestChoicePapers21To30::addressAnswers_data()

@@ -71,64 +71,6 @@ QString explanationLine(const ChoiceRecord &record)
     return fromUtf8(*record.explanation.begin());
 }
 
-// A number option such as "1100100", "2BAH", "28800" or "4倍" read in the given base.
-bool optionValue(const char *option, int base, qulonglong *value)
-{
-    QString body = optionBody(option).trimmed();
-    if (body.endsWith(QStringLiteral("倍")))
-        body.chop(1);
-    if (base == 16 && body.endsWith(u'H'))
-        body.chop(1);
-    bool ok = false;
-    *value = body.toULongLong(&ok, base);
-    return ok;
-}
-
-// An option such as "二进制数1111000" or "十六进制数7C" as its value.
-bool basedValue(const char *option, qulonglong *value)
-{
-    static const struct {
-        const char *word;
-        int base;
-    } words[] = {{"十六进制数", 16}, {"二进制数", 2}, {"八进制数", 8}, {"十进制数", 10}};
-    const QString body = optionBody(option).trimmed();
-    for (const auto &w : words) {
-        const QString word = fromUtf8(w.word);
-        if (body.startsWith(word)) {
-            bool ok = false;
-            *value = body.mid(word.size()).toULongLong(&ok, w.base);
-            return ok;
-        }
-    }
-    return false;
-}
-
-// An option naming one character, "空格字符", "数字字符5", "大写字母X" or "小写字母k", as its code.
-bool asciiValue(const char *option, qulonglong *value)
-{
-    const QString body = optionBody(option).trimmed();
-    if (body == QStringLiteral("空格字符")) {
-        *value = ' ';
-        return true;
-    }
-    static const struct {
-        const char *word;
-        char from;
-        char to;
-    } kinds[] = {{"数字字符", '0', '9'}, {"大写字母", 'A', 'Z'}, {"小写字母", 'a', 'z'}};
-    for (const auto &k : kinds) {
-        const QString word = fromUtf8(k.word);
-        if (body.size() == word.size() + 1 && body.startsWith(word)) {
-            const QChar c = body.back();
-            if (c.unicode() < k.from || c.unicode() > k.to)
-                return false;
-            *value = c.unicode();
-            return true;
-        }
-    }
-    return false;
-}
-
 bool validIpv4(const QString &address)
 {
     static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
@@ -573,14 +515,7 @@ void TestChoicePapers31To40::numericAnswers()
 
     const ChoiceRecord &record = recordAt(paper, question);
     QVERIFY2(fromUtf8(record.stem).contains(inStem), record.stem);
-    int equal = 0;
-    for (int i = 0; i < 4; ++i) {
-        qulonglong v = 0;
-        const bool isValue = optionValue(optionAt(record, i), optionBase, &v) && v == expected;
-        QVERIFY2(isValue == (i == keyIndex(record)), optionAt(record, i));
-        equal += isValue ? 1 : 0;
-    }
-    QCOMPARE(equal, 1);
+    checkNumericAnswer(record, optionBase, expected);
 }
 
 void TestChoicePapers31To40::extremeAnswers_data()
@@ -607,19 +542,7 @@ void TestChoicePapers31To40::extremeAnswers()
 
     const ChoiceRecord &record = recordAt(paper, question);
     QVERIFY(fromUtf8(record.stem).contains(largest ? QStringLiteral("最大") : QStringLiteral("最小")));
-    QList<qulonglong> values;
-    for (int i = 0; i < 4; ++i) {
-        qulonglong v = 0;
-        const bool ok = kind == "based" ? basedValue(optionAt(record, i), &v) : asciiValue(optionAt(record, i), &v);
-        QVERIFY2(ok, optionAt(record, i));
-        QVERIFY2(!values.contains(v), optionAt(record, i));
-        values << v;
-    }
-    const qulonglong keyValue = values.at(keyIndex(record));
-    for (qulonglong v : values) {
-        if (v != keyValue)
-            QVERIFY(largest ? v < keyValue : v > keyValue);
-    }
+    checkExtremeAnswer(record, kind, largest);
 }
 
 void TestChoicePapers31To40::onlyKeyFitsInEightBits()

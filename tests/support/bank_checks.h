@@ -7,6 +7,7 @@
 #include "papers/operation_bank.h"
 
 #include <QByteArrayList>
+#include <QtTest>
 #include <QChar>
 #include <QList>
 #include <QMap>
@@ -87,6 +88,108 @@ inline QString optionBody(const char *option)
 inline int keyIndex(const ChoiceRecord &record)
 {
     return record.key[0] - 'A';
+}
+
+// ---- Values of options ----------------------------------------------------
+
+// A number option such as "1100100", "2D7H", "720B" or "4倍" read in the given
+// base; a trailing H (hexadecimal), or B or D in other bases, marks the base.
+inline bool optionValue(const char *option, int base, qulonglong *value)
+{
+    QString body = optionBody(option).trimmed();
+    if (body.endsWith(QStringLiteral("倍")))
+        body.chop(1);
+    for (const QChar unit : {u'H', u'B', u'D'}) {
+        if (body.endsWith(unit) && !(base == 16 && unit != u'H')) {
+            body.chop(1);
+            break;
+        }
+    }
+    bool ok = false;
+    *value = body.toULongLong(&ok, base);
+    return ok;
+}
+
+// An option such as "二进制数1011011" or "十六进制数5DH" as its value.
+inline bool basedValue(const char *option, qulonglong *value)
+{
+    static const struct {
+        const char *word;
+        int base;
+    } words[] = {{"十六进制数", 16}, {"二进制数", 2}, {"八进制数", 8}, {"十进制数", 10}};
+    const QString body = optionBody(option).trimmed();
+    for (const auto &w : words) {
+        const QString word = fromUtf8(w.word);
+        if (!body.startsWith(word))
+            continue;
+        QString digits = body.mid(word.size());
+        if (w.base == 16 && digits.endsWith(u'H'))
+            digits.chop(1);
+        bool ok = false;
+        *value = digits.toULongLong(&ok, w.base);
+        return ok;
+    }
+    return false;
+}
+
+// An option naming one character as its code: the character itself,
+// "空格字符", "数字字符5", "大写字母X" or "小写字母k".
+inline bool asciiValue(const char *option, qulonglong *value)
+{
+    const QString body = optionBody(option).trimmed();
+    if (body == QStringLiteral("空格字符")) {
+        *value = ' ';
+        return true;
+    }
+    if (body.size() == 1 && body.at(0).unicode() < 128) {
+        *value = body.at(0).unicode();
+        return true;
+    }
+    static const struct {
+        const char *word;
+        char from;
+        char to;
+    } kinds[] = {{"数字字符", '0', '9'}, {"大写字母", 'A', 'Z'}, {"小写字母", 'a', 'z'}};
+    for (const auto &k : kinds) {
+        const QString word = fromUtf8(k.word);
+        if (body.size() == word.size() + 1 && body.startsWith(word)) {
+            const QChar c = body.back();
+            if (c.unicode() < k.from || c.unicode() > k.to)
+                return false;
+            *value = c.unicode();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The key is the one option whose number, read in the base, is the expected value.
+inline void checkNumericAnswer(const ChoiceRecord &record, int base, qulonglong expected)
+{
+    for (int i = 0; i < 4; ++i) {
+        qulonglong v = 0;
+        const bool isValue = optionValue(optionAt(record, i), base, &v) && v == expected;
+        QVERIFY2(isValue == (i == keyIndex(record)), optionAt(record, i));
+    }
+}
+
+// The key is the largest (or smallest) of four different values; kind "based"
+// reads numbers named with their base, "ascii" single characters.
+inline void checkExtremeAnswer(const ChoiceRecord &record, const QByteArray &kind, bool largest)
+{
+    QList<qulonglong> values;
+    for (int i = 0; i < 4; ++i) {
+        qulonglong v = 0;
+        const bool ok = kind == "based" ? basedValue(optionAt(record, i), &v) : asciiValue(optionAt(record, i), &v);
+        QVERIFY2(ok, optionAt(record, i));
+        QVERIFY2(!values.contains(v), optionAt(record, i));
+        values << v;
+    }
+    const qulonglong keyValue = values.at(keyIndex(record));
+    for (qulonglong v : values) {
+        if (v != keyValue)
+            QVERIFY(largest ? v < keyValue : v > keyValue);
+    }
 }
 
 // The lines of the explanation, as stored.
