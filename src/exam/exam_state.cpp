@@ -1,8 +1,11 @@
 #include "exam/exam_state.h"
 
 #include "common/app_context.h"
+#include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
+#include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
+#include "papers/paper_loader.h"
 
 bool examinationRunning(AppContext &app)
 {
@@ -17,4 +20,13 @@ QString reviewText(const AppContext &app, int k)
 void markProgressCell(AppContext &app, int k)
 {
     app.forms.get<Form15>().markAnswered(k);
+}
+
+void discardEarlierRun(AppContext &app)
+{
+    Forms &forms = app.forms;
+    forms.unload<Form1>();
+    forms.unload<Form15>();
+    forms.unload<Form11>();
+    unloadPaperLoaders(forms);
 }

@@ -16,3 +16,8 @@ QString reviewText(const AppContext &app, int k);
 // Marks answer-progress cell k (1 to 25) answered, loading that window hidden
 // when it is not loaded.
 void markProgressCell(AppContext &app, int k);
+
+// Every examination and training run starts clean: unloads the grading,
+// answer-progress and multiple-choice windows and the four paper loaders, so
+// that no mark or paper of an earlier run carries over.
+void discardEarlierRun(AppContext &app);

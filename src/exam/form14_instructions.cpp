@@ -2,22 +2,18 @@
 
 #include "common/app_context.h"
 #include "common/paper_label.h"
+#include "exam/exam_state.h"
 #include "exam/form11_choice_section.h"
-#include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
-#include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
-#include "papers/form19_operation_loader.h"
-#include "papers/form22_operation_loader.h"
-#include "papers/form23_choice_loader.h"
-#include "papers/form24_choice_loader.h"
+#include "papers/paper_loader.h"
 #include "platform/message_boxes.h"
 #include "platform/random.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
+#include "shell/form21_mode_chooser.h"
 #include "shell/form31_prompt.h"
 #include "shell/form9_review.h"
-#include "shell/form21_mode_chooser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,25 +95,12 @@ void Form14::Image3_Click()
                                 MsgIcon::Question, 0});
         return;
     }
-    // Every examination starts clean: nothing of an earlier run carries over.
-    forms.unload<Form1>();
-    forms.unload<Form15>();
-    forms.unload<Form11>();
-    forms.unload<Form19>();
-    forms.unload<Form22>();
-    forms.unload<Form23>();
-    forms.unload<Form24>();
+    discardEarlierRun(app);
 
     forms.show<Form20>();
     const int paper = paperNumber(forms.get<Form10>().Combo1->text());
-    if (paper >= 1 && paper <= 25)
-        runPaperLoader<Form19>(forms);
-    else if (paper >= 26 && paper <= 40)
-        runPaperLoader<Form22>(forms);
-    if (paper >= 1 && paper <= 20)
-        runPaperLoader<Form24>(forms);
-    else if (paper >= 21 && paper <= 40)
-        runPaperLoader<Form23>(forms);
+    runOperationLoaderOf(forms, paper);
+    runChoiceLoaderOf(forms, paper);
     Form16 &sections = forms.show<Form16>();
     for (int i = 1; i <= 5; ++i) {
         if (sections.Command4[i])

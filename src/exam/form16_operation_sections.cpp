@@ -6,8 +6,7 @@
 #include "exam/examinee_folder.h"
 #include "exam/form11_choice_section.h"
 #include "exam/mock_examinee.h"
-#include "papers/form23_choice_loader.h"
-#include "papers/form24_choice_loader.h"
+#include "papers/paper_loader.h"
 #include "platform/desktop.h"
 #include "platform/message_boxes.h"
 #include "platform/office_suite.h"
@@ -143,10 +142,7 @@ void Form16::Image3_Click()
 {
     Forms &forms = app.forms;
     const int paper = paperNumber(forms.get<Form10>().Combo1->text());
-    if (paper >= 1 && paper <= 20)
-        runPaperLoader<Form24>(forms);
-    else if (paper >= 21 && paper <= 40)
-        runPaperLoader<Form23>(forms);
+    runChoiceLoaderOf(forms, paper);
 
     Form11 &choice = forms.get<Form11>();
     choice.Command1->setVisible(false);

@@ -7,10 +7,7 @@
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
-#include "papers/form19_operation_loader.h"
-#include "papers/form22_operation_loader.h"
-#include "papers/form23_choice_loader.h"
-#include "papers/form24_choice_loader.h"
+#include "papers/paper_loader.h"
 #include "runtime/block_edit_menu.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -159,10 +156,7 @@ void Form1::load()
 {
     Forms &forms = app.forms;
     const int paper = paperNumber(forms.get<Form10>().Combo1->text());
-    if (paper >= 1 && paper <= 20)
-        runPaperLoader<Form24>(forms);
-    else if (paper >= 21 && paper <= 40)
-        runPaperLoader<Form23>(forms);
+    runChoiceLoaderOf(forms, paper);
     for (int k = 1; k <= 20; ++k)
         Text4[k]->setText(app.items.ItemAnswer[k]);
     vb::setBackColor(Label3[1], LightBlue);
@@ -206,12 +200,9 @@ void Form1::Command1_Click()
     forms.unload(*this);
     forms.unload<Form15>();
     forms.unload<Form16>();
-    forms.unload<Form19>();
     forms.unload<Form20>();
     forms.unload<Form21>();
-    forms.unload<Form22>();
-    forms.unload<Form23>();
-    forms.unload<Form24>();
+    unloadPaperLoaders(forms);
     // The multiple-choice window goes too, so that the next examination starts
     // with a clean answer card.
     forms.unload<Form11>();

@@ -7,10 +7,7 @@
 #include "exam/form16_operation_sections.h"
 #include "exam/form17_warning.h"
 #include "exam/mock_examinee.h"
-#include "papers/form19_operation_loader.h"
-#include "papers/form22_operation_loader.h"
-#include "papers/form23_choice_loader.h"
-#include "papers/form24_choice_loader.h"
+#include "papers/paper_loader.h"
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -140,10 +137,7 @@ void Form20::Label8_Click()
     forms.unload<Form16>();
     forms.unload<Form11>();
     forms.unload(*this);
-    forms.unload<Form19>();
-    forms.unload<Form22>();
-    forms.unload<Form23>();
-    forms.unload<Form24>();
+    unloadPaperLoaders(forms);
     forms.show<Form10>();
 }
 

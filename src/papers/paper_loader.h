@@ -53,3 +53,12 @@ template <typename Loader> void runPaperLoader(Forms &forms)
     forms.show<Loader>();
     forms.hide<Loader>();
 }
+
+// Runs the operation loader that holds paper n ("第1套" to "第25套", "第26套" to
+// "第40套"); any other number runs none.
+void runOperationLoaderOf(Forms &forms, int paper);
+// Runs the multiple-choice loader that holds paper n ("第1套" to "第20套",
+// "第21套" to "第40套"); any other number runs none.
+void runChoiceLoaderOf(Forms &forms, int paper);
+// Unloads the four loaders, so that the next run loads its paper afresh.
+void unloadPaperLoaders(Forms &forms);

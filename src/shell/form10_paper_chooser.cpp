@@ -3,15 +3,10 @@
 #include "common/app_context.h"
 #include "common/paper_label.h"
 #include "common/text_join.h"
-#include "exam/form11_choice_section.h"
-#include "exam/form15_answer_progress.h"
+#include "exam/exam_state.h"
 #include "exam/form16_operation_sections.h"
-#include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
-#include "papers/form19_operation_loader.h"
-#include "papers/form22_operation_loader.h"
-#include "papers/form23_choice_loader.h"
-#include "papers/form24_choice_loader.h"
+#include "papers/paper_loader.h"
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
 #include "shell/form21_mode_chooser.h"
@@ -82,24 +77,14 @@ void Form10::Command2_Click()
         return;
     }
 
-    // Every training run starts clean: nothing of an earlier run carries over.
-    forms.unload<Form1>();
-    forms.unload<Form15>();
-    forms.unload<Form11>();
-    forms.unload<Form19>();
-    forms.unload<Form22>();
-    forms.unload<Form23>();
-    forms.unload<Form24>();
+    discardEarlierRun(app);
 
     Form20 &toolbar = forms.show<Form20>();
     toolbar.Timer1->setEnabled(false);
     toolbar.Timer2->setEnabled(false);
     toolbar.Label8->setCaption(QStringLiteral("退出"));
 
-    if (paper <= 25)
-        runPaperLoader<Form19>(forms);
-    else
-        runPaperLoader<Form22>(forms);
+    runOperationLoaderOf(forms, paper);
     forms.show<Form16>();
     forms.hide(*this);
 }
