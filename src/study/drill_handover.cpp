@@ -1,5 +1,6 @@
 #include "study/drill_handover.h"
 
+#include "runtime/units.h"
 #include "study/drill_keys.h"
 #include "study/form2_chapter_study.h"
 #include "study/form5_fill_drill.h"
@@ -7,7 +8,36 @@
 #include "study/form7_operation_drill.h"
 #include "study/form8_choice_drill.h"
 
+#include <QTextDocument>
+
 namespace drill {
+
+void styleKeyLabel(vb::Label *label, double points)
+{
+    label->setFont(vb::font(QStringLiteral("楷体_GB2312"), points));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void styleStemLabel(vb::Label *label, double points)
+{
+    label->setFont(vb::font(QStringLiteral("宋体"), points, true));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setBorder(true);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+    label->setPalette(p);
+}
+
+void styleVerdictBox(vb::TextBox *box)
+{
+    box->setFont(vb::font(QStringLiteral("楷体_GB2312"), 18, true));
+    box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vb::setBackColor(box, 0x0080C0FF);
+}
 
 QStringList optionPlaceholders()
 {

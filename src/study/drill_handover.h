@@ -7,6 +7,7 @@
 // The multiple-choice windows (Form6, Form8) have the same controls, so the
 // steps that write into them are templates over the window.
 #include "common/app_context.h"
+#include "runtime/controls.h"
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,13 @@ QStringList operationSets(AppContext &app);
 void openFillDrill(AppContext &app, const QString &module, const QString &section);
 void openOperationDrill(AppContext &app, const QString &module, const QString &section);
 void backToChoiceDrill(AppContext &app);
+
+// Looks the multiple-choice windows share: a centred caption of the drill key,
+// the bordered stem label in the system's window colours and the centred
+// verdict box.
+void styleKeyLabel(vb::Label *label, double points);
+void styleStemLabel(vb::Label *label, double points);
+void styleVerdictBox(vb::TextBox *box);
 
 // Hides a window only when it is loaded: a switch never loads a window just to hide it.
 template <typename F> void hideIfLoaded(Forms &forms)

@@ -11,21 +11,17 @@
 #include "study/form7_operation_drill.h"
 
 #include <QCloseEvent>
-#include <QTextDocument>
 
 Form6::Form6(AppContext &app) : Form(app)
 {
     design(QStringLiteral("选择题"), 2040, 2325, 10215, 6480, Border::FixedSingle);
-    const QFont kai15 = vb::font(QStringLiteral("楷体_GB2312"), 15);
 
     Frame2 = new vb::Frame(this, QString(), 120, 60, 6975, 1215);
     Label3 = new vb::Label(Frame2, QStringLiteral("Label3"), 120, 180, 6735, 375);
-    Label3->setFont(kai15);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label3, 15);
     Line1 = new vb::Line(Frame2, 2640, 600, 4320, 600);
     Label4 = new vb::Label(Frame2, QStringLiteral("Label4"), 120, 720, 6735, 375);
-    Label4->setFont(kai15);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label4, 15);
 
     Label2 = new vb::Label(this, QStringLiteral("习题类型"), 7320, 60, 2775, 300);
     Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
@@ -36,26 +32,14 @@ Form6::Form6(AppContext &app) : Form(app)
 
     Frame1 = new vb::Frame(this, QString(), 120, 1320, 9975, 4155);
     Label1 = new vb::Label(Frame1, QStringLiteral("提示:请单击“下一题”按钮开始做第一套题"), 120, 180, 7335, 1695);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 15, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setBorder(true);
-    Label1->setAutoFillBackground(true);
-    {
-        QPalette p = Label1->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Base));
-        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
-        Label1->setPalette(p);
-    }
+    drill::styleStemLabel(Label1, 15);
     const QStringList placeholders = drill::optionPlaceholders();
     for (int i = 0; i < 4; ++i) {
         Optbutton[std::size_t(i)] = new vb::OptionButton(Frame1, placeholders.at(i), 120, 2040 + i * 495, 9735, 435);
         Optbutton[std::size_t(i)]->onClick = [this, i] { Optbutton_Click(i); };
     }
     Text1 = new vb::TextBox(Frame1, QString(), 7575, 180, 2280, 735);
-    Text1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 18, true));
-    Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vb::setBackColor(Text1, 0x0080C0FF);
+    drill::styleVerdictBox(Text1);
     Command1 = new vb::CommandButton(Frame1, QStringLiteral("分析"), 7935, 1200, 1575, 495);
     Command1->setFont(vb::font(QStringLiteral("黑体"), 10.5, true));
     Command1->setColoured(0x0000FFFF);

@@ -13,7 +13,6 @@
 #include "study/form7_operation_drill.h"
 
 #include <QCloseEvent>
-#include <QTextDocument>
 
 namespace {
 const QString startNotice = QStringLiteral(
@@ -28,16 +27,13 @@ QString Form8::noSetNotice()
 Form8::Form8(AppContext &app) : Form(app)
 {
     design(QStringLiteral("选择题"), 2040, 2325, 10140, 6465, Border::FixedSingle);
-    const QFont kai18 = vb::font(QStringLiteral("楷体_GB2312"), 18);
 
     Frame2 = new vb::Frame(this, QString(), 120, 0, 8535, 1455);
     Label3 = new vb::Label(Frame2, QStringLiteral("Label3"), 720, 360, 3015, 735);
-    Label3->setFont(kai18);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label3, 18);
     Line1 = new vb::Line(Frame2, 3960, 720, 5040, 720);
     Label4 = new vb::Label(Frame2, QStringLiteral("Label4"), 5280, 360, 3015, 735);
-    Label4->setFont(kai18);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label4, 18);
 
     Label2 = new vb::Label(this, QStringLiteral("习题类型"), 8880, 120, 1095, 255);
     Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
@@ -48,22 +44,9 @@ Form8::Form8(AppContext &app) : Form(app)
 
     Frame1 = new vb::Frame(this, QString(), 120, 1560, 9855, 4095);
     Label1 = new vb::Label(Frame1, QStringLiteral("提示:请单击“下一题”按钮开始做第一套题"), 120, 240, 8295, 1095);
-    Label1->setFont(vb::font(QStringLiteral("宋体"), 18, true));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setBorder(true);
-    Label1->setAutoFillBackground(true);
-    {
-        QPalette p = Label1->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Base));
-        p.setColor(QPalette::WindowText, p.color(QPalette::Text));
-        Label1->setPalette(p);
-    }
+    drill::styleStemLabel(Label1, 18);
     Text1 = new vb::TextBox(Frame1, QString(), 8640, 240, 975, 615);
-    Text1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 18, true));
-    Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vb::setBackColor(Text1, 0x0080C0FF);
+    drill::styleVerdictBox(Text1);
     Command1 = new vb::CommandButton(Frame1, QStringLiteral("分析"), 8640, 960, 975, 375);
     Command1->setFont(vb::font(QStringLiteral("黑体"), 10.5, true));
     Command1->setColoured(0x000080FF);
