@@ -9,6 +9,11 @@
 
 namespace drill {
 
+QString noOperationSetsNotice()
+{
+    return QStringLiteral("本章节没有操作题练习。请单击“习题类型”下的三角按钮选择其他习题类型，或单击“返回”选择其他章节。");
+}
+
 QStringList optionPlaceholders()
 {
     return {QStringLiteral("第一个答案"), QStringLiteral("第二个答案"), QStringLiteral("第三个答案"),
@@ -79,7 +84,8 @@ void openFillDrill(AppContext &app, const QString &module, const QString &sectio
     fill.Label6->setCaption(module);
     fill.Label3->setCaption(section);
     fill.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    fill.Label2->setCaption(fillPrompt());
+    // A section without a group of its own says so where the prompt stands.
+    fill.Label2->setCaption(fill.currentGroup() ? fillPrompt() : Form5::noGroupNotice());
     fill.Combo3->setText(fillType());
     fill.List1->clear();
     fill.List1->addItem(singleSet());
@@ -93,7 +99,11 @@ void openOperationDrill(AppContext &app, const QString &module, const QString &s
     tasks.Label5->setCaption(module);
     tasks.Label4->setCaption(section);
     tasks.Combo3->setText(operationType());
-    tasks.List1->setListIndex(0);
+    // A section without task sets has no entry to select: the window says so instead.
+    if (tasks.List1->count() > 0)
+        tasks.List1->setListIndex(0);
+    else
+        tasks.Label3->setCaption(noOperationSetsNotice());
 }
 
 void backToChoiceDrill(AppContext &app)

@@ -21,6 +21,8 @@ inline QString operationType() { return QStringLiteral("操作题"); }
 inline QString singleSet() { return QStringLiteral("共一套"); }
 inline QString firstSetPrompt() { return QStringLiteral("请单击“下一题”按钮开始做第一套题"); }
 inline QString fillPrompt() { return QStringLiteral("请单击“下一题”按钮开始做填空题"); }
+// Shown by the operation window for a section that has no task sets.
+QString noOperationSetsNotice();
 // Captions of the four option buttons while no question is shown.
 QStringList optionPlaceholders();
 
