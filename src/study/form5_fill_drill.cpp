@@ -52,7 +52,6 @@ Form5::Form5(AppContext &app) : Form(app)
     List1 = new vb::ListBox(this, 8760, 960, 1215, 600);
 
     Frame2 = new vb::Frame(this, QString(), 120, 1680, 9855, 3855);
-    vb::setForeColor(Frame2, 0x00C8D0D4);
     Label4 = new vb::Label(Frame2, QStringLiteral("  请仔细阅读填空题题目，然后将答案写在右边的填写答案处："), 120, 240,
                            8055, 375);
     Label4->setFont(vb::font(QStringLiteral("楷体_GB2312"), 12));
@@ -67,6 +66,7 @@ Form5::Form5(AppContext &app) : Form(app)
     Label5 = new vb::Label(Frame2, QStringLiteral("填写答案："), 8400, 240, 1335, 375);
     Label5->setFont(vb::font(QStringLiteral("宋体"), 14.25, true));
     Label5->setBorder(true);
+    Label5->setWordWrap(false);
     vb::setForeColor(Label5, 0x00FF0000);
     Text1 = new vb::TextBox(Frame2, QString(), 8400, 600, 1335, 585);
     Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));

@@ -21,6 +21,8 @@
 #include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
 #include "study/form6_choice_drill.h"
+#include "study/form5_fill_drill.h"
+#include "study/form8_choice_drill.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -52,6 +54,7 @@ private slots:
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form6") << 10215 << 6480;
+        QTest::newRow("Form5") << 10140 << 6450;
     }
     void windows()
     {
@@ -107,6 +110,20 @@ private slots:
                  Form6 &f = t.forms().get<Form6>();
                  f.cmd_Click(1);
                  f.Optbutton[1]->setValue(true);
+                 return f;
+             }},
+            {"Form5", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[4]->setValue(true);
+                 study.List1->setListIndex(1);
+                 study.Command1_Click();
+                 Form8 &choice = t.forms().get<Form8>();
+                 choice.Combo3->setText(QStringLiteral("填空题"));
+                 choice.Combo3_Click();
+                 Form5 &f = t.forms().get<Form5>();
+                 for (int i = 0; i < 5; ++i)
+                     f.Command1_Click(1);
+                 f.Text1->setText(QStringLiteral("3.2"));
                  return f;
              }},
         };
