@@ -262,6 +262,14 @@ void ListBox::setListIndex(int index)
         onClick();
 }
 
+void ListBox::keyPressEvent(QKeyEvent *e)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != before && currentRow() >= 0 && onClick)
+        onClick();
+}
+
 // --- Picture
 
 Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int width, int height,

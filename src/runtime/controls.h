@@ -153,6 +153,10 @@ public:
     void setListIndex(int index);
     Handler onClick;
 
+protected:
+    // Moving the selection with the keyboard is a Click too.
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     bool m_settingFromCode = false;
 };

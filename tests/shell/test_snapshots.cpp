@@ -20,8 +20,9 @@
 #include "shell/form58_notice.h"
 #include "shell/form9_review.h"
 #include "study/form2_chapter_study.h"
-#include "study/form6_choice_drill.h"
 #include "study/form5_fill_drill.h"
+#include "study/form6_choice_drill.h"
+#include "study/form7_operation_drill.h"
 #include "study/form8_choice_drill.h"
 
 #include <QDir>
@@ -54,7 +55,9 @@ private slots:
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
         QTest::newRow("Form6") << 10215 << 6480;
+        QTest::newRow("Form8") << 10140 << 6465;
         QTest::newRow("Form5") << 10140 << 6450;
+        QTest::newRow("Form7") << 10215 << 6480;
     }
     void windows()
     {
@@ -108,9 +111,17 @@ private slots:
                  study.List1->setListIndex(3);
                  study.Command1_Click();
                  Form6 &f = t.forms().get<Form6>();
-                 f.cmd_Click(1);
+                 for (int n = 1; n <= 29; ++n)  // the longest question
+                     f.cmd_Click(1);
                  f.Optbutton[1]->setValue(true);
                  return f;
+             }},
+            {"Form8", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[4]->setValue(true);
+                 study.List1->setListIndex(3);
+                 study.Command1_Click();
+                 return t.forms().get<Form8>();
              }},
             {"Form5", [&]() -> Form & {
                  Form2 &study = t.forms().show<Form2>();
@@ -125,6 +136,16 @@ private slots:
                      f.Command1_Click(1);
                  f.Text1->setText(QStringLiteral("3.2"));
                  return f;
+             }},
+            {"Form7", [&]() -> Form & {
+                 Form2 &study = t.forms().show<Form2>();
+                 study.Optton[3]->setValue(true);
+                 study.List1->setListIndex(3);
+                 study.Command1_Click();
+                 Form6 &choice = t.forms().get<Form6>();
+                 choice.Combo3->setText(QStringLiteral("操作题"));
+                 choice.Combo3_Click();
+                 return t.forms().get<Form7>();
              }},
         };
         Form &form = make.at(name)();

@@ -104,6 +104,20 @@ private slots:
         QVERIFY(overview.startsWith(QStringLiteral("    ")) && overview.at(4) != u' ');
     }
 
+    void keyboardSelectionShowsTheOverview()
+    {
+        TestApp t;
+        Form2 &study = openChapterStudy(t);
+        click(study.Optton[3]);
+        study.List1->setFocus();
+        QTest::keyClick(study.List1, Qt::Key_Down);
+        QCOMPARE(study.List1->listIndex(), 1);
+        QVERIFY(study.Text1->text().startsWith(QStringLiteral("    本部分主要掌握Word文档的创建")));
+        QTest::keyClick(study.List1, Qt::Key_End);
+        QCOMPARE(study.List1->listIndex(), 4);
+        QVERIFY(study.Text1->text().startsWith(QStringLiteral("    本部分主要掌握Word中图片的插入")));
+    }
+
     void emptyOverviewStopsTheHandOver()
     {
         TestApp t;

@@ -312,7 +312,13 @@ private slots:
         QCOMPARE(drill.Combo3->text(), QStringLiteral("选择题"));
         QCOMPARE(t.app->CurrentQuestionNo, 0);
         QCOMPARE(horizontal(drill.Label1), Qt::AlignHCenter);
+        QCOMPARE(drill.Label1->font().pointSizeF(), 14.0);  // kept while hidden
+        QCOMPARE(drill.Label1->caption(), QStringLiteral("请单击“下一题”按钮开始做题!"));
+        QCOMPARE(itemsOf(drill.Combo3), (QStringList{"选择题", "操作题"}));
         QCOMPARE(optionCaptions(drill), placeholders());
+        QVERIFY(!t.forms().isLoaded<Form5>());
+        click(drill.cmd[1]);
+        QCOMPARE(drill.Label1->caption(), stemOf(8, 1));
     }
 
     void returnGoesBackToChapterStudy()

@@ -4,7 +4,10 @@
 #include "drill_key_table.h"
 #include "study/choice_drill_bank.h"
 
+#include <QMap>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const ChoiceDrillSet &setAt(int number)
@@ -106,6 +109,106 @@ private slots:
         QCOMPARE(questionOf(set, questionCount(set) + 1), nullptr);
     }
 
+    void bankTotals()
+    {
+        const auto bank = form6DrillBank();
+        QCOMPARE(int(bank.size()), 13);
+        QMap<QString, int> perModule;
+        int keyCounts[4] = {};
+        int total = 0;
+        for (const ChoiceDrillSet &set : bank) {
+            perModule[fromUtf8(set.module)] += questionCount(set);
+            total += questionCount(set);
+            for (const DrillQuestion &q : set.questions) {
+                QVERIFY(q.key >= 0 && q.key <= 3);
+                ++keyCounts[q.key];
+            }
+        }
+        QCOMPARE(total, 253);
+        QCOMPARE(perModule.value(QStringLiteral("计算机基础知识")), 84);
+        QCOMPARE(perModule.value(QStringLiteral("计算机系统")), 98);
+        QCOMPARE(perModule.value(QStringLiteral("Word 2010的使用")), 71);
+        QCOMPARE(keyCounts[0], 61);
+        QCOMPARE(keyCounts[1], 65);
+        QCOMPARE(keyCounts[2], 62);
+        QCOMPARE(keyCounts[3], 65);
+        // Keys differ from every caption by a blank: nothing found.
+        QCOMPARE(findChoiceDrillSet(bank, "计算机系统", "Windows7操作系统", 0), nullptr);
+        QCOMPARE(findChoiceDrillSet(bank, "Word2010的使用", "Word 2010基础", 0), nullptr);
+        QCOMPARE(findChoiceDrillSet(bank, "计算机系统", "Windows 7操作系统", 0), &bank[7]);
+    }
+
+    // How stems, options and analyses are written, over the whole bank.
+    void formsOfTheTexts()
+    {
+        int stemsWithMark = 0, stemsEndingBlank = 0, longestStem = 0;
+        int blankAfterPrefix = 0, noBlankAfterPrefix = 0, optionsEndingBlank = 0, longestOption = 0;
+        QMap<int, int> leads;
+        QMap<QString, int> endings;
+        int shortest = 1000, longest = 0;
+        QMap<QString, QStringList> byText;
+        QStringList multiLine;
+        int setNumber = 0;
+        for (const ChoiceDrillSet &set : form6DrillBank()) {
+            ++setNumber;
+            int n = 0;
+            for (const DrillQuestion &q : set.questions) {
+                ++n;
+                const QString stem = fromUtf8(q.stem);
+                stemsWithMark += stem.contains(QStringLiteral("（）")) ? 1 : 0;
+                stemsEndingBlank += stem.endsWith(u' ') ? 1 : 0;
+                longestStem = std::max(longestStem, int(stem.size()));
+                for (const char *o : {q.optionA, q.optionB, q.optionC, q.optionD}) {
+                    const QString option = fromUtf8(o);
+                    (option.at(3) == u' ' ? blankAfterPrefix : noBlankAfterPrefix)++;
+                    optionsEndingBlank += option.endsWith(u' ') ? 1 : 0;
+                    longestOption = std::max(longestOption, int(option.size()));
+                }
+                const QString analysis = analysisOf(q);
+                ++leads[leadingBlanks(analysis)];
+                if (analysis.endsWith(QStringLiteral("。.")))
+                    ++endings[QStringLiteral("。.")];
+                else if (analysis.endsWith(QStringLiteral(" .")))
+                    ++endings[QStringLiteral(" .")];
+                else if (analysis.endsWith(u'。'))
+                    ++endings[QStringLiteral("。")];
+                else if (analysis.endsWith(u'.'))
+                    ++endings[QStringLiteral(".")];
+                else
+                    ++endings[QStringLiteral("other")];
+                shortest = std::min(shortest, int(analysis.size()));
+                longest = std::max(longest, int(analysis.size()));
+                byText[analysis] << QStringLiteral("%1/%2").arg(setNumber).arg(n);
+                if (q.analysis.size() > 1)
+                    multiLine << QStringLiteral("%1/%2:%3").arg(setNumber).arg(n).arg(q.analysis.size());
+            }
+        }
+        QCOMPARE(stemsWithMark, 217);
+        QCOMPARE(stemsEndingBlank, 3);
+        QCOMPARE(longestStem, 112);
+        QCOMPARE(blankAfterPrefix, 914);
+        QCOMPARE(noBlankAfterPrefix, 98);
+        QCOMPARE(optionsEndingBlank, 124);
+        QCOMPARE(longestOption, 51);
+        QCOMPARE(leads.value(4), 195);
+        QCOMPARE(leads.value(3), 37);
+        QCOMPARE(leads.value(2), 21);
+        QCOMPARE(endings.value(QStringLiteral("。")), 155);
+        QCOMPARE(endings.value(QStringLiteral(".")), 85);
+        QCOMPARE(endings.value(QStringLiteral("。.")), 6);
+        QCOMPARE(endings.value(QStringLiteral(" .")), 2);
+        QCOMPARE(endings.value(QStringLiteral("other")), 5);
+        QCOMPARE(shortest, 16);
+        QCOMPARE(longest, 361);
+        QCOMPARE(multiLine, (QStringList{"1/2:8", "3/3:2"}));
+        QStringList shared;
+        for (auto it = byText.cbegin(); it != byText.cend(); ++it) {
+            if (it.value().size() > 1)
+                shared << it.value().join(u',');
+        }
+        QCOMPARE(shared, QStringList{"2/31,2/34"});
+    }
+
     void quotedQuestions_data()
     {
         QTest::addColumn<int>("set");
@@ -122,6 +225,22 @@ private slots:
                                             "(D) 1947，英国，ENIAC（电子数字积分计算机），晶体管"}
                              << 2
                              << "    1946年、世界上第一台电子计算机ENIAC（电子数字积分计算机）在美国宾夕法尼亚大学诞生了，它是为计算弹道和射击表而设计的，主要元件是电子管。";
+        QTest::newRow("5/1") << 5 << 1 << "1.运算器的主要功能是进行（）。"
+                             << QStringList{"(A) 算术运算", "(B) 逻辑运算", "(C) 算术或逻辑运算", "(D) 函数运算"} << 2
+                             << "    运算器是计算机处理数据形成信息的加工厂，它的主要功能是对二进制数码进行算术运算或逻辑运算。";
+        QTest::newRow("7/8") << 7 << 8 << "8.下列哪个操作系统是分时操作系统？（）"
+                             << QStringList{"(A) DOS", "(B) Windows", "(C) DOS/VSE", "(D) UNIX"} << 3
+                             << "    Unix是国际上最流行的分时操作系统。";
+        QTest::newRow("9/1") << 9 << 1 << "1.Word程序启动后就自动打开一个名为（）的新文档。"
+                             << QStringList{"(A) Noname", "(B) Untitled", "(C) 文件1", "(D) 文档1"} << 3
+                             << "   Word程序启动后就自动打开一个名为文档1的文档。.";
+        QTest::newRow("12/11") << 12 << 11 << "11.当前插入点在表格中某行的最后一个单元格内，按(Enter)键后可以使（）。"
+                               << QStringList{"(A) 插入点所在的行加宽 ", "(B) 插入点所在的列加宽 ",
+                                              "(C) 插入点下一行增加一行 ", "(D) 对表格不起作用 "}
+                               << 0 << "    当前插入点在表格中某行的最后一个单元格内，按(Enter)键后可以使插入点所在的行加宽。";
+        QTest::newRow("13/7") << 13 << 7 << "7.在WORD文档中插入艺术字后，可通过（）改变艺术字角度。"
+                              << QStringList{"(A)自由旋转", "(B)鼠标拖动", "(C)改变方向", "(D)移动位置"} << 0
+                              << "  在WORD文档中插入艺术字后，可通过自由旋转改变艺术字角度。.";
     }
     void quotedQuestions()
     {
@@ -162,6 +281,8 @@ private slots:
                              << QStringList{"   音频数据量（B）=采样时间(s) x 采样频率(Hz) x 量化位数(b) x 声道数/8",
                                             "所以本题的数据量=240 x 44100 x 16 x 2/8=42.34MB。"};
         QTest::newRow("4/1") << 4 << 1 << 3 << QStringList{"   计算机病毒是一种破坏性程序."};
+        QTest::newRow("13/1") << 13 << 1 << 2
+                              << QStringList{"  当用绘图椭圆工具绘制圆时，必须按住Shift键来拖动鼠标绘制 ."};
     }
     void quotedAnalyses()
     {
