@@ -499,6 +499,70 @@ private slots:
         QCOMPARE(again.Label3->caption(), drill::noOperationSetsNotice());
     }
 
+    // The type lists that the fill-in and operation windows build when they
+    // load, by chapter study's choice at that moment.
+    void typeListsOnLoad_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QStringList>("fillTypes");
+        QTest::addColumn<QStringList>("operationTypes");
+        const QStringList all{"选择题", "填空题", "操作题"};
+        const QStringList twoFill{"选择题", "填空题"};
+        const QStringList twoOperation{"选择题", "操作题"};
+        const QStringList choiceOnly{"选择题"};
+        QTest::newRow("0/0") << 0 << 0 << twoFill << choiceOnly;
+        QTest::newRow("0/3") << 0 << 3 << twoFill << choiceOnly;
+        QTest::newRow("2/0") << 2 << 0 << all << choiceOnly;
+        QTest::newRow("2/2") << 2 << 2 << all << choiceOnly;
+        QTest::newRow("2/3") << 2 << 3 << all << twoOperation;
+        QTest::newRow("3/4") << 3 << 4 << all << twoOperation;
+        QTest::newRow("4/0") << 4 << 0 << all << twoOperation;
+        QTest::newRow("5/7") << 5 << 7 << all << twoOperation;
+        QTest::newRow("6/0") << 6 << 0 << twoFill << choiceOnly;
+        QTest::newRow("6/1") << 6 << 1 << all << twoOperation;
+        QTest::newRow("6/2") << 6 << 2 << all << twoOperation;
+    }
+    void typeListsOnLoad()
+    {
+        QFETCH(int, module);
+        QFETCH(int, section);
+        QFETCH(QStringList, fillTypes);
+        QFETCH(QStringList, operationTypes);
+        TestApp t;
+        chooseSection(openChapterStudy(t), module, section);
+        Form5 &fill = t.forms().get<Form5>();
+        QCOMPARE(itemsOf(fill.Combo3), fillTypes);
+        QCOMPARE(fill.List1->count(), 0);
+        QCOMPARE(itemsOf(t.forms().get<Form8>().Combo3), fillTypes);
+        QCOMPARE(itemsOf(t.forms().get<Form7>().Combo3), operationTypes);
+    }
+
+    void switchWalkThroughTheFirstMultipleChoiceWindow()
+    {
+        TestApp t;
+        Form2 &study = openChapterStudy(t);
+        chooseSection(study, 3, 2);  // Word的排版技术
+        click(study.Command1);
+        Form6 &choice = t.forms().get<Form6>();
+        QCOMPARE(windows(t), QStringLiteral("2:hidden 5:- 6:shown 7:- 8:-"));
+        click(choice.cmd[1]);
+        pick(choice.Combo3, QStringLiteral("操作题"));
+        QCOMPARE(windows(t), QStringLiteral("2:hidden 5:- 6:hidden 7:shown 8:-"));
+        QCOMPARE(t.app->CurrentQuestionNo, 1);
+        Form7 &tasks = t.forms().get<Form7>();
+        QCOMPARE(tasks.Label5->caption(), QStringLiteral("Word 2010的使用"));
+        QCOMPARE(tasks.Label4->caption(), QStringLiteral("Word的排版技术"));
+        pick(tasks.Combo3, QStringLiteral("选择题"));
+        QCOMPARE(windows(t), QStringLiteral("2:hidden 5:- 6:shown 7:hidden 8:-"));
+        QCOMPARE(t.app->CurrentQuestionNo, 0);
+        QCOMPARE(choice.Label1->caption(), QStringLiteral("请单击“下一题”按钮开始做题!"));
+        QCOMPARE(choice.Label4->caption(), QStringLiteral("Word的排版技术"));
+        pick(choice.Combo3, QStringLiteral("操作题"));
+        QCOMPARE(windows(t), QStringLiteral("2:hidden 5:- 6:hidden 7:shown 8:-"));
+        QCOMPARE(&t.forms().get<Form7>(), &tasks);
+    }
+
     void closingByTheTitleBarGoesBackToChapterStudy()
     {
         TestApp t;
