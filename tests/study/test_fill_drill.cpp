@@ -14,6 +14,8 @@
 #include "study/form7_operation_drill.h"
 #include "study/form8_choice_drill.h"
 
+#include <QLineEdit>
+
 namespace {
 const QString fillPrompt = QStringLiteral("请单击“下一题”按钮开始做填空题");
 const QString choicePrompt = QStringLiteral("请单击“下一题”按钮开始做第一套题");
@@ -561,6 +563,17 @@ private slots:
         pick(choice.Combo3, QStringLiteral("操作题"));
         QCOMPARE(windows(t), QStringLiteral("2:hidden 5:- 6:hidden 7:shown 8:-"));
         QCOMPARE(&t.forms().get<Form7>(), &tasks);
+    }
+
+    void typingATypeNameIsNoPick()
+    {
+        TestApp t;
+        Form5 &fill = openFillDrill(t, 4, 0);
+        fill.Combo3->lineEdit()->setText(QStringLiteral("操作题"));
+        QTest::keyClick(fill.Combo3->lineEdit(), Qt::Key_Return);
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(fill.Combo3->lineEdit(), &out);
+        QCOMPARE(windows(t), QStringLiteral("2:hidden 5:shown 6:- 7:- 8:hidden"));
     }
 
     void closingByTheTitleBarGoesBackToChapterStudy()
