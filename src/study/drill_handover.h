@@ -54,7 +54,8 @@ void openFillDrill(AppContext &app, const QString &module, const QString &sectio
 void openOperationDrill(AppContext &app, const QString &module, const QString &section);
 void backToChoiceDrill(AppContext &app);
 
-// Hides a window only when it is loaded: a switch never loads a window just to hide it.
+// Hides a window only when it is loaded. For a window that the switch unloads
+// right after, this leaves the same windows as a hide that loads it first.
 template <typename F> void hideIfLoaded(Forms &forms)
 {
     if (forms.isLoaded<F>())

@@ -576,6 +576,48 @@ private slots:
         QCOMPARE(windows(t), QStringLiteral("2:hidden 5:shown 6:- 7:- 8:hidden"));
     }
 
+    // Every section of the modules that offer fill-in drills, as a learner
+    // walks them one after another from chapter study.
+    void roadThroughEverySection()
+    {
+        TestApp t;
+        Form2 &study = openChapterStudy(t);
+        int groupsWalked = 0;
+        for (int module : {4, 5, 6}) {
+            click(study.Optton[std::size_t(module)]);
+            for (int section = 0; section < study.List1->count(); ++section) {
+                clickRow(study.List1, section);
+                click(study.Command1);
+                pick(t.forms().get<Form8>().Combo3, QStringLiteral("填空题"));
+                Form5 &fill = t.forms().get<Form5>();
+                const QString where = fill.Label6->caption() + u'/' + fill.Label3->caption();
+                QCOMPARE(fill.Label3->caption(), study.List1->item(section)->text());
+                const FillInGroup *group = fill.currentGroup();
+                if (!group) {
+                    QVERIFY2(fill.Label2->caption() == Form5::noGroupNotice(), qPrintable(where));
+                } else {
+                    QVERIFY2(fill.Label2->caption() == fillPrompt, qPrintable(where));
+                    ++groupsWalked;
+                    for (int k = 1; k <= questionCount(*group); ++k) {
+                        click(fill.Command1[1]);
+                        QCOMPARE(fill.Label2->caption(), QString::fromUtf8(fillInQuestion(*group, k)));
+                        type(fill, QStringLiteral("ok"));
+                        click(fill.Command2);
+                        QCOMPARE(t.forms().get<Form9>().Text1->text(),
+                                 QStringLiteral("你输入的答案是：ok") + crlf + QString::fromUtf8(fillInAnswer(*group, k)));
+                    }
+                    click(fill.Command1[1]);
+                    QCOMPARE(notice(t), endNotice);
+                    closeNotice(t);
+                }
+                click(fill.Command3);
+                settle();
+                QVERIFY(study.isVisible());
+            }
+        }
+        QCOMPARE(groupsWalked, 12);
+    }
+
     void closingByTheTitleBarGoesBackToChapterStudy()
     {
         TestApp t;
