@@ -2,6 +2,7 @@
 
 #include "runtime/units.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -219,6 +220,10 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
 ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QComboBox(parent)
 {
     setEditable(true);
+    // A text in the edit field that names an entry is no pick from the list:
+    // Enter and leaving the field select nothing and run nothing.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
     place(this, x, y, width, height);

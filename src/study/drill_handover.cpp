@@ -93,15 +93,6 @@ QStringList choiceSetEntries(const QString &module, const QString &section)
                            std::string_view(s.constData(), std::size_t(s.size())));
 }
 
-QStringList operationSets(AppContext &app)
-{
-    // One set for every section that offers operation tasks, but for the
-    // internet basics, which has none.
-    if (form7Types(app).size() < 2 || (chosenModule(app) == 6 && chosenSection(app) == 1))
-        return {};
-    return {singleSet()};
-}
-
 void openFillDrill(AppContext &app, const QString &module, const QString &section)
 {
     app.CurrentQuestionNo = 0;
@@ -109,7 +100,8 @@ void openFillDrill(AppContext &app, const QString &module, const QString &sectio
     fill.Label6->setCaption(module);
     fill.Label3->setCaption(section);
     fill.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    fill.Label2->setCaption(fillPrompt());
+    // A section without a group of its own says so where the prompt stands.
+    fill.Label2->setCaption(fill.currentGroup() ? fillPrompt() : Form5::noGroupNotice());
     fill.Combo3->setText(fillType());
     fill.List1->clear();
     fill.List1->addItem(singleSet());
@@ -123,7 +115,11 @@ void openOperationDrill(AppContext &app, const QString &module, const QString &s
     tasks.Label5->setCaption(module);
     tasks.Label4->setCaption(section);
     tasks.Combo3->setText(operationType());
-    tasks.List1->setListIndex(0);
+    // A section without task sets has no entry to select: the window says so instead.
+    if (tasks.List1->count() > 0)
+        tasks.List1->setListIndex(0);
+    else
+        tasks.Label3->setCaption(Form7::noSetNotice());
 }
 
 void backToChoiceDrill(AppContext &app)

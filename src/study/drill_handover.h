@@ -42,9 +42,6 @@ QStringList form7Types(AppContext &app);
 // or one entry per set where the section's bank has several.
 QStringList choiceSetEntries(const QString &module, const QString &section);
 
-// The set list entries of the operation window for the chapter study selection.
-QStringList operationSets(AppContext &app);
-
 // Switch moves, each from the window that leaves: the first two open the
 // fill-in or operation window with the caller's module and section captions;
 // the third brings back the multiple-choice window of the module, with the
@@ -60,7 +57,8 @@ void styleKeyLabel(vb::Label *label, double points);
 void styleStemLabel(vb::Label *label, double points);
 void styleVerdictBox(vb::TextBox *box);
 
-// Hides a window only when it is loaded: a switch never loads a window just to hide it.
+// Hides a window only when it is loaded. For a window that the switch unloads
+// right after, this leaves the same windows as a hide that loads it first.
 template <typename F> void hideIfLoaded(Forms &forms)
 {
     if (forms.isLoaded<F>())

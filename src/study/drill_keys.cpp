@@ -7,11 +7,23 @@ struct SectionMap {
     DrillKeyPair older;
 };
 
+constexpr std::string_view basicsOld = "计算机基础知识";
+constexpr std::string_view windowsOld = "WindowsXP操作系统";
+constexpr std::string_view wordOld = "Word2003的使用";
 constexpr std::string_view excelOld = "Excel2003的使用";
 constexpr std::string_view pptOld = "PowerPoint2003的使用";
 constexpr std::string_view netOld = "因特网的初步知识和简单应用";
 
 constexpr SectionMap sectionMap[] = {
+    {"计算机基础知识", "计算机的发展", {basicsOld, "计算机概述"}},
+    {"计算机基础知识", "信息的表示与存储", {basicsOld, "数制与编码"}},
+    {"计算机系统", "计算机的硬件系统", {basicsOld, "微型计算机的硬件系统"}},
+    {"计算机系统", "Windows 7操作系统", {windowsOld, "概述"}},
+    {"Word 2010的使用", "Word 2010基础", {wordOld, "基本概念与操作"}},
+    {"Word 2010的使用", "Word的基本操作", {wordOld, "基本概念与操作"}},
+    {"Word 2010的使用", "Word的排版技术", {wordOld, "排版技术"}},
+    {"Word 2010的使用", "Word表格的制作", {wordOld, "表格制作"}},
+    {"Word 2010的使用", "Word的图文混排功能", {wordOld, "图文混排功能"}},
     {"Excel 2010的使用", "Excel 2010概述", {excelOld, "概述"}},
     {"Excel 2010的使用", "基本操作", {excelOld, "工作表"}},
     {"Excel 2010的使用", "图表", {excelOld, "图表"}},

@@ -8,6 +8,7 @@
 
 #include <QFontInfo>
 #include <QMenu>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -180,6 +181,13 @@ private slots:
         QCOMPARE(combo.text(), QStringLiteral("第41套"));
         emit combo.activated(1);
         QCOMPARE(clicks, 1);
+        // A typed entry name is no pick: neither Enter nor leaving the field runs Click.
+        combo.lineEdit()->setText(QStringLiteral("第2套"));
+        QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(combo.lineEdit(), &out);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(combo.text(), QStringLiteral("第2套"));
     }
 
     void textBoxKeepsAssignedTextUntilEdited()

@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("Form4 question") << 11595 << 6795;
         QTest::newRow("Form6") << 10215 << 6480;
         QTest::newRow("Form8") << 10140 << 6465;
-        QTest::newRow("Form5") << 10215 << 6480;
+        QTest::newRow("Form5") << 10140 << 6450;
         QTest::newRow("Form7") << 10140 << 6465;
         QTest::newRow("Form15") << 12060 << 9990;
         QTest::newRow("Form13") << 15360 << 9630;
@@ -191,13 +191,17 @@ private slots:
              }},
             {"Form5", [&]() -> Form & {
                  Form2 &study = t.forms().show<Form2>();
-                 study.Optton[5]->setValue(true);
-                 study.List1->setListIndex(2);
+                 study.Optton[4]->setValue(true);
+                 study.List1->setListIndex(1);
                  study.Command1_Click();
                  Form8 &choice = t.forms().get<Form8>();
                  choice.Combo3->setText(QStringLiteral("填空题"));
                  choice.Combo3_Click();
-                 return t.forms().get<Form5>();
+                 Form5 &f = t.forms().get<Form5>();
+                 for (int i = 0; i < 5; ++i)
+                     f.Command1_Click(1);
+                 f.Text1->setText(QStringLiteral("3.2"));
+                 return f;
              }},
             {"Form7", [&]() -> Form & {
                  Form2 &study = t.forms().show<Form2>();

@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(fill.windowTitle(), QStringLiteral("填空题"));
         QCOMPARE(fill.Label6->caption(), QStringLiteral("Excel 2010的使用"));
         QCOMPARE(fill.Label3->caption(), QStringLiteral("公式与函数"));
-        QCOMPARE(fill.Label2->caption(), QStringLiteral("请单击“下一题”按钮开始做填空题"));
+        // The section has no fill-in group of its own, and the prompt says so.
+        QCOMPARE(fill.Label2->caption(), Form5::noGroupNotice());
         QCOMPARE(fill.Label2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(fill.Combo3->text(), QStringLiteral("填空题"));
         QCOMPARE(itemsOf(fill.Combo3), (QStringList{"选择题", "填空题", "操作题"}));
@@ -132,7 +133,8 @@ private slots:
         QCOMPARE(fresh.Label4->caption(), QStringLiteral("插入图片、形状和艺术字"));
         QVERIFY(!fill.isVisible() && t.forms().isLoaded<Form5>());
         QVERIFY(!drill.isVisible());
-        QVERIFY(!t.forms().isLoaded<Form6>());
+        // The fill-in window's switch hides the first multiple-choice window too, which loads it, hidden.
+        QVERIFY(t.forms().isLoaded<Form6>() && !t.forms().get<Form6>().isVisible());
 
         pick(fresh.Combo3, QStringLiteral("选择题"));
         settle();
