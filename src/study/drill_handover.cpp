@@ -1,7 +1,7 @@
 #include "study/drill_handover.h"
 
+#include "common/curriculum_names.h"
 #include "runtime/units.h"
-#include "study/drill_keys.h"
 #include "study/form2_chapter_study.h"
 #include "study/form5_fill_drill.h"
 #include "study/form6_choice_drill.h"

@@ -1,6 +1,6 @@
 #include "study/fill_in_bank.h"
 
-#include "study/drill_keys.h"
+#include "common/curriculum_names.h"
 
 #include <vector>
 

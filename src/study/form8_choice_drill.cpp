@@ -1,12 +1,12 @@
 #include "study/form8_choice_drill.h"
 
 #include "common/app_context.h"
+#include "common/curriculum_names.h"
 #include "runtime/units.h"
 #include "shell/form58_notice.h"
 #include "shell/form9_review.h"
 #include "study/choice_drill_bank.h"
 #include "study/drill_handover.h"
-#include "study/drill_keys.h"
 #include "study/form2_chapter_study.h"
 #include "study/form5_fill_drill.h"
 #include "study/form6_choice_drill.h"

@@ -1,7 +1,7 @@
 // The built-in fill-in groups against the facts they are built from: keys,
 // counts, every answer, the quoted questions, the form of every question and
 // the exact key comparison; and which group serves each chapter study section.
-#include "study/drill_keys.h"
+#include "common/curriculum_names.h"
 #include "study/fill_in_bank.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The bank of the second multiple-choice drill window and the section map
 // that brings chapter study's sections to it.
+#include "common/curriculum_names.h"
 #include "study/choice_drill_bank.h"
-#include "study/drill_keys.h"
 
 #include <QRegularExpression>
 #include <QtTest>
