@@ -108,13 +108,6 @@ Form7::Form7(AppContext &app) : Form(app)
     Command8->onClick = [this] { Command8_Click(); };
 }
 
-Form7::~Form7()
-{
-    // The type box's text field reports its last edit when it loses the focus,
-    // which happens while the window is taken apart: no switch may run then.
-    Combo3->onClick = nullptr;
-}
-
 QStringList Form7::setEntries(int module, int section)
 {
     switch (module) {

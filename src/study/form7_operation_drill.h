@@ -15,7 +15,6 @@ class Form7 : public Form {
     Q_OBJECT
 public:
     explicit Form7(AppContext &app);
-    ~Form7() override;
     void load() override;
 
     vb::Frame *Frame4;
