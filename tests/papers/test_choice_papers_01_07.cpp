@@ -200,17 +200,7 @@ void TestChoicePapers01To07::keys()
     QFETCH(int, countC);
     QFETCH(int, countD);
 
-    const QByteArray expected = QByteArray(keys).replace(' ', "");
-    QCOMPARE(expected.size(), 20);
-    QCOMPARE(expected.count('A'), countA);
-    QCOMPARE(expected.count('B'), countB);
-    QCOMPARE(expected.count('C'), countC);
-    QCOMPARE(expected.count('D'), countD);
-
-    QByteArray actual;
-    for (const ChoiceRecord &record : paperAt(paper).records)
-        actual += record.key;
-    QCOMPARE(actual, expected);
+    checkPaperKeys(paperAt(paper), keys, {countA, countB, countC, countD});
 }
 
 void TestChoicePapers01To07::quotedRecords_data()

@@ -283,19 +283,7 @@ void TestChoicePapers21To30::keys()
     QFETCH(int, countC);
     QFETCH(int, countD);
 
-    const QByteArray expected = QByteArray(keys).replace(' ', "");
-    QCOMPARE(expected.size(), 20);
-    QCOMPARE(expected.count('A'), countA);
-    QCOMPARE(expected.count('B'), countB);
-    QCOMPARE(expected.count('C'), countC);
-    QCOMPARE(expected.count('D'), countD);
-
-    QByteArray actual;
-    for (const ChoiceRecord &record : paperOf(paper)->records) {
-        QCOMPARE(std::strlen(record.key), std::size_t(1));
-        actual += record.key;
-    }
-    QCOMPARE(actual, expected);
+    checkPaperKeys(*paperOf(paper), keys, {countA, countB, countC, countD});
 }
 
 void TestChoicePapers21To30::keyTotals()

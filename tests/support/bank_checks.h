@@ -7,14 +7,15 @@
 #include "papers/operation_bank.h"
 
 #include <QByteArrayList>
-#include <QtTest>
 #include <QChar>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -161,6 +162,22 @@ inline bool asciiValue(const char *option, qulonglong *value)
         }
     }
     return false;
+}
+
+// The keys of a paper equal the table's letters (grouped in fives with blanks
+// for reading), each key one letter, with the table's count of each letter.
+inline void checkPaperKeys(const ChoicePaper &paper, const QByteArray &keys, const std::array<int, 4> &counts)
+{
+    const QByteArray expected = QByteArray(keys).replace(' ', "");
+    QCOMPARE(expected.size(), 20);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(int(expected.count(char('A' + i))), counts[std::size_t(i)]);
+    QByteArray actual;
+    for (const ChoiceRecord &record : paper.records) {
+        QCOMPARE(std::strlen(record.key), std::size_t(1));
+        actual += record.key;
+    }
+    QCOMPARE(actual, expected);
 }
 
 // The key is the one option whose number, read in the base, is the expected value.
