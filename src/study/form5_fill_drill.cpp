@@ -34,16 +34,13 @@ QString Form5::noGroupNotice()
 Form5::Form5(AppContext &app) : Form(app)
 {
     design(QStringLiteral("填空题"), 2055, 2340, 10140, 6450, Border::Sizable);
-    const QFont kai18 = vb::font(QStringLiteral("楷体_GB2312"), 18);
 
     Frame1 = new vb::Frame(this, QString(), 120, 120, 8535, 1455);
     Label6 = new vb::Label(Frame1, QStringLiteral("Label6"), 360, 360, 3015, 855);
-    Label6->setFont(kai18);
-    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label6, 18);
     Line1 = new vb::Line(Frame1, 3600, 720, 4680, 720);
     Label3 = new vb::Label(Frame1, QStringLiteral("Label3"), 4920, 360, 3135, 855);
-    Label3->setFont(kai18);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label3, 18);
 
     Label1 = new vb::Label(this, QStringLiteral("习题类型"), 8880, 240, 1095, 255);
     Label1->setFont(vb::font(QStringLiteral("黑体"), 12, true));

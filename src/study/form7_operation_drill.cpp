@@ -43,16 +43,13 @@ QStringList numberedSets(int count)
 Form7::Form7(AppContext &app) : Form(app)
 {
     design(QStringLiteral("操作题"), 2040, 2325, 10140, 6465, Border::FixedSingle);
-    const QFont kai15 = vb::font(QStringLiteral("楷体_GB2312"), 15);
 
     Frame4 = new vb::Frame(this, QString(), 120, 0, 8535, 1455);
     Label5 = new vb::Label(Frame4, QStringLiteral("Label5"), 240, 360, 3015, 855);
-    Label5->setFont(kai15);
-    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label5, 15);
     Line1 = new vb::Line(Frame4, 3600, 840, 4680, 840);
     Label4 = new vb::Label(Frame4, QStringLiteral("Label4"), 4800, 360, 3375, 855);
-    Label4->setFont(kai15);
-    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    drill::styleKeyLabel(Label4, 15);
 
     Label2 = new vb::Label(this, QStringLiteral("习题类型"), 8760, 120, 1215, 255);
     Label2->setFont(vb::font(QStringLiteral("宋体"), 12, true));
