@@ -1,6 +1,7 @@
 #pragma once
 // Steps of the examination road as a learner takes them, shared by the
 // examination tests.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "exam/form12_login.h"
@@ -11,12 +12,6 @@
 #include <QtTest>
 
 namespace road {
-
-inline void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
 
 // The mode chooser with the examination mode ticked and confirmed: the login window.
 inline Form12 &login(TestApp &t)

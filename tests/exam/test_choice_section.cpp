@@ -1,6 +1,7 @@
 // The multiple-choice window as a learner uses it: the answer card, previous
 // and next with their messages at the bounds, the review button, leaving the
 // section, and the recording of an answer into three windows.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
@@ -19,12 +20,6 @@
 namespace {
 const QColor Green(0, 255, 0);
 const QColor Red(255, 0, 0);
-
-void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
-    QTest::mouseClick(w, Qt::LeftButton);
-}
 
 // Training on the paper, inside the multiple-choice section at question 1.
 Form11 &enterTraining(TestApp &t, const QString &paper)

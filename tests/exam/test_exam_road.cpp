@@ -12,7 +12,6 @@
 #include "shell/form59_main_menu.h"
 #include "shell/form70_welcome.h"
 
-using road::click;
 
 class TestExamRoad : public QObject {
     Q_OBJECT

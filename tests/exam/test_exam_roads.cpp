@@ -19,7 +19,6 @@
 
 #include <QtTest>
 
-using road::click;
 
 namespace {
 void choose(Form11 &f, int index)

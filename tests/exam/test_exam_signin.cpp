@@ -18,7 +18,6 @@
 
 #include <QRegularExpression>
 
-using road::click;
 
 namespace {
 const QString Ticket = QStringLiteral("273846205837");

@@ -18,7 +18,6 @@
 
 #include <QDir>
 
-using road::click;
 
 namespace {
 // The clock as the learner reads it.

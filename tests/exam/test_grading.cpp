@@ -1,5 +1,6 @@
 // The grading and analysis window: its load, the number cells with the two
 // review boxes, read-only result cells, and "退出".
+#include "clicks.h"
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
@@ -23,12 +24,6 @@
 namespace {
 const QColor LightBlue(128, 128, 255);
 const QColor White(255, 255, 255);
-
-void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
-    QTest::mouseClick(w, Qt::LeftButton);
-}
 
 // The paper's sections and questions loaded, as at the end of an examination.
 void loadPaper(TestApp &t, const QString &paper)

@@ -1,6 +1,7 @@
 // The operation-section window as a learner uses it: pages and tabs, the
 // start of the multiple-choice section, the examinee-folder buttons, the
 // reference answers, the office programs and the browser.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
@@ -19,12 +20,6 @@
 #include <QtTest>
 
 namespace {
-void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->accessibleName()));
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 // A training run on the paper, started from the paper chooser as a learner does.
 Form16 &startTraining(TestApp &t, const QString &paper)
 {

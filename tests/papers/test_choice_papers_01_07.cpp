@@ -30,53 +30,6 @@ bool hasBlankAfterPrefix(const char *option)
     return std::strlen(option) > 3 && option[3] == ' ';
 }
 
-bool validLabelSequence(const QStringList &labels)
-{
-    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?$"));
-    if (labels.size() < 2)
-        return false;
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (!label.match(labels.at(i)).hasMatch())
-            return false;
-        // The country code "cn" closes a Chinese domain name; it never stands in front of another part.
-        if (labels.at(i) == QStringLiteral("cn") && i != labels.size() - 1)
-            return false;
-    }
-    return true;
-}
-
-bool validHostName(const QString &host)
-{
-    return validLabelSequence(host.split(QLatin1Char('.')));
-}
-
-bool validIpv4(const QString &address)
-{
-    static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
-    const QStringList parts = address.split(QLatin1Char('.'));
-    if (parts.size() != 4)
-        return false;
-    for (const QString &p : parts) {
-        if (!part.match(p).hasMatch() || p.toInt() > 255)
-            return false;
-    }
-    return true;
-}
-
-bool validMailAddress(const QString &address)
-{
-    static const QRegularExpression user(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    const QStringList halves = address.split(QLatin1Char('@'));
-    return halves.size() == 2 && user.match(halves.at(0)).hasMatch() && validHostName(halves.at(1));
-}
-
-bool validWebAddress(const QString &address)
-{
-    static const QRegularExpression url(QStringLiteral("^http://([^/\\\\]+)(/[A-Za-z0-9._-]+)*$"));
-    const QRegularExpressionMatch m = url.match(address);
-    return m.hasMatch() && validHostName(m.captured(1));
-}
-
 bool educationalHost(const QString &host)
 {
     return validHostName(host) && host.split(QLatin1Char('.')).contains(QStringLiteral("edu"));
@@ -95,14 +48,6 @@ std::function<bool(const QString &)> addressRule(const QByteArray &kind)
     if (kind == "edu")
         return educationalHost;
     return {};
-}
-
-bool validUtf8(const char *bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded = decoder(QByteArray(bytes));
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // form of every record, and the second choice loader that holds them.
 #include "bank_checks.h"
 #include "fakes.h"
+#include "loader_steps.h"
 
 #include "papers/choice_bank.h"
 #include "papers/form23_choice_loader.h"
@@ -63,42 +64,6 @@ Gap gapOf(const QString &stem)
     const QString rest = stem.mid(m.capturedEnd());
     gap.atEnd = rest.isEmpty() || rest == QStringLiteral("。") || rest == QStringLiteral(" 。");
     return gap;
-}
-
-bool validIpv4(const QString &address)
-{
-    static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
-    const QStringList parts = address.split(u'.');
-    if (parts.size() != 4)
-        return false;
-    for (const QString &p : parts) {
-        if (!part.match(p).hasMatch() || p.toInt() > 255)
-            return false;
-    }
-    return true;
-}
-
-bool validHostName(const QString &host)
-{
-    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?$"));
-    const QStringList labels = host.split(u'.');
-    if (labels.size() < 2)
-        return false;
-    return std::all_of(labels.begin(), labels.end(), [](const QString &l) { return label.match(l).hasMatch(); });
-}
-
-bool validMailAddress(const QString &address)
-{
-    static const QRegularExpression user(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    const QStringList halves = address.split(u'@');
-    return halves.size() == 2 && user.match(halves.at(0)).hasMatch() && validHostName(halves.at(1));
-}
-
-bool validWebAddress(const QString &address)
-{
-    static const QRegularExpression url(QStringLiteral("^http://([^/\\\\]+)(/[A-Za-z0-9._-]+)*/?$"));
-    const QRegularExpressionMatch m = url.match(address);
-    return m.hasMatch() && validHostName(m.captured(1));
 }
 
 std::function<bool(const QString &)> addressRule(const QByteArray &kind)
@@ -702,25 +667,6 @@ void TestChoicePapers21To30::addressesUseDocumentationValues()
 // ---- The second choice loader ----------------------------------------------
 
 namespace {
-
-void setPaper(TestApp &t, const QString &label)
-{
-    t.forms().get<Form10>().Combo1->setText(label);
-}
-
-QList<PaperItems::Table *> tablesOf(PaperItems &items)
-{
-    return {&items.ItemStem,    &items.ItemOptionA, &items.ItemOptionB,    &items.ItemOptionC,
-            &items.ItemOptionD, &items.ItemAnswer,  &items.ItemExplanation};
-}
-
-void fillSentinels(TestApp &t)
-{
-    for (PaperItems::Table *table : tablesOf(t.app->items)) {
-        for (int i = 0; i < PaperItems::Slots; ++i)
-            (*table)[i] = QStringLiteral("old%1").arg(i);
-    }
-}
 
 // Slots 1 to 20 hold the paper's records field by field; no other slot changed from its sentinel.
 void compareSlots(TestApp &t, const ChoicePaper &paper)

@@ -71,48 +71,6 @@ QString explanationLine(const ChoiceRecord &record)
     return fromUtf8(*record.explanation.begin());
 }
 
-bool validIpv4(const QString &address)
-{
-    static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
-    const QStringList parts = address.split(u'.');
-    if (parts.size() != 4)
-        return false;
-    for (const QString &p : parts) {
-        if (!part.match(p).hasMatch() || p.toInt() > 255)
-            return false;
-    }
-    return true;
-}
-
-bool validHostName(const QString &host)
-{
-    static const QRegularExpression label(QStringLiteral("^[a-z0-9]([a-z0-9-]*[a-z0-9])?$"));
-    const QStringList labels = host.split(u'.');
-    if (labels.size() < 2)
-        return false;
-    for (const QString &l : labels) {
-        if (!label.match(l).hasMatch())
-            return false;
-    }
-    // A name, not a numeric address: its last label has a letter.
-    return labels.back().contains(QRegularExpression(QStringLiteral("[a-z]")));
-}
-
-bool validMailAddress(const QString &address)
-{
-    static const QRegularExpression user(QStringLiteral("^[A-Za-z0-9._-]+$"));
-    const QStringList halves = address.split(u'@');
-    return halves.size() == 2 && user.match(halves.at(0)).hasMatch() && validHostName(halves.at(1));
-}
-
-bool validUtf8(const char *bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString decoded = decoder(QByteArray(bytes));
-    Q_UNUSED(decoded);
-    return !decoder.hasError();
-}
-
 } // namespace
 
 class TestChoicePapers31To40 : public QObject

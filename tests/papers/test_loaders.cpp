@@ -1,6 +1,7 @@
 // The paper loaders: run once per load, exact labels, the item table they
 // fill, and the examinee folder the operation loader prepares.
 #include "fakes.h"
+#include "loader_steps.h"
 
 #include "common/paper_label.h"
 #include "papers/form19_operation_loader.h"
@@ -20,11 +21,6 @@ namespace {
 template <typename Loader> void run(TestApp &t)
 {
     runPaperLoader<Loader>(t.forms());
-}
-
-void setPaper(TestApp &t, const QString &label)
-{
-    t.forms().get<Form10>().Combo1->setText(label);
 }
 
 QString examinee(TestApp &t)
@@ -51,16 +47,6 @@ void touch(const QString &path)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("learner's work");
-}
-
-void fillSentinels(TestApp &t)
-{
-    PaperItems &items = t.app->items;
-    for (int i = 0; i < PaperItems::Slots; ++i) {
-        for (auto *table : {&items.ItemStem, &items.ItemOptionA, &items.ItemOptionB, &items.ItemOptionC,
-                            &items.ItemOptionD, &items.ItemAnswer, &items.ItemExplanation})
-            (*table)[i] = QStringLiteral("old%1").arg(i);
-    }
 }
 
 void compareChoiceSlots(TestApp &t, const ChoicePaper &paper)

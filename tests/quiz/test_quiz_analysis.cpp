@@ -1,6 +1,7 @@
 // The quiz analysis window as a learner meets it: "评析" in either quiz
 // window, the colours, rates and verdict it shows, the review of a clicked
 // question number and "返回" to the quiz window that serves the item.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "quiz/form29_quiz.h"
@@ -29,12 +30,6 @@ constexpr unsigned int Red = 0x000000FF;
 constexpr unsigned int Yellow = 0x0000FFFF;
 constexpr unsigned int Pink = 0x00FF80FF;
 constexpr unsigned int Magenta = 0x00FF00FF;
-
-void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    QTest::mouseClick(w, Qt::LeftButton);
-}
 
 void pick(QuizWindow &w, const QString &name)
 {

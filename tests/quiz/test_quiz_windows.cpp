@@ -1,6 +1,7 @@
 // The two quiz windows as a learner meets them: item lists and hand-overs,
 // the answer strip, the question walker and its messages, and the road from
 // the main menu through every quiz item.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "quiz/form29_quiz.h"
@@ -27,12 +28,6 @@ const QString word2003 = QStringLiteral("Word2003的使用");
 const QString excel = QStringLiteral("Excel2003的使用");
 const QString ppt = QStringLiteral("PowerPoint2003的使用");
 const QString net = QStringLiteral("因特网的初步知识和简单应用");
-
-void click(QWidget *w)
-{
-    QVERIFY(w->isVisible());
-    QTest::mouseClick(w, Qt::LeftButton);
-}
 
 // A tick with the mouse on the button's circle.
 void tick(vb::OptionButton *option)

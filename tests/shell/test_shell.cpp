@@ -1,5 +1,6 @@
 // The program shell as a learner meets it: welcome window, main menu, exit
 // window, syllabus, mode chooser, paper chooser and the training start.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
@@ -23,12 +24,6 @@
 #include <QtTest>
 
 namespace {
-void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 std::vector<QString> loadedNames(Forms &forms)
 {
     std::vector<QString> names;

@@ -1,5 +1,6 @@
 #pragma once
 // Clicks of a learner in chapter study and the drill windows.
+#include "clicks.h"
 #include "fakes.h"
 
 #include "runtime/controls.h"
@@ -7,16 +8,6 @@
 #include "study/form2_chapter_study.h"
 
 #include <QtTest>
-
-inline void click(QWidget *w)
-{
-    QVERIFY2(w->isVisible(), qPrintable(w->metaObject()->className()));
-    // An option button takes clicks on its circle and caption only.
-    if (qobject_cast<QRadioButton *>(w))
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
-    else
-        QTest::mouseClick(w, Qt::LeftButton);
-}
 
 // Clicks the list entry at the row.
 inline void clickRow(vb::ListBox *list, int row)

@@ -12,6 +12,8 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringDecoder>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <array>
@@ -89,6 +91,63 @@ inline QString optionBody(const char *option)
 inline int keyIndex(const ChoiceRecord &record)
 {
     return record.key[0] - 'A';
+}
+
+// ---- Addresses in the texts -------------------------------------------------
+
+// A host name: two or more labels of letters, digits and inner hyphens; the
+// country code "cn" only closes a name; the last label has a letter (a name,
+// not a numeric address).
+inline bool validHostName(const QString &host)
+{
+    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?$"));
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    const QStringList labels = host.split(u'.');
+    if (labels.size() < 2)
+        return false;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (!label.match(labels.at(i)).hasMatch())
+            return false;
+        if (labels.at(i) == QStringLiteral("cn") && i != labels.size() - 1)
+            return false;
+    }
+    return labels.back().contains(letter);
+}
+
+inline bool validIpv4(const QString &address)
+{
+    static const QRegularExpression part(QStringLiteral("^[0-9]{1,3}$"));
+    const QStringList parts = address.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (const QString &p : parts) {
+        if (!part.match(p).hasMatch() || p.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+inline bool validMailAddress(const QString &address)
+{
+    static const QRegularExpression user(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    const QStringList halves = address.split(u'@');
+    return halves.size() == 2 && user.match(halves.at(0)).hasMatch() && validHostName(halves.at(1));
+}
+
+// "http://host/path…", with an optional closing slash.
+inline bool validWebAddress(const QString &address)
+{
+    static const QRegularExpression url(QStringLiteral("^http://([^/\\\\]+)(/[A-Za-z0-9._-]+)*/?$"));
+    const QRegularExpressionMatch m = url.match(address);
+    return m.hasMatch() && validHostName(m.captured(1));
+}
+
+inline bool validUtf8(const char *bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder(QByteArray(bytes));
+    Q_UNUSED(decoded);
+    return !decoder.hasError();
 }
 
 // ---- Values of options ----------------------------------------------------
