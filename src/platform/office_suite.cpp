@@ -70,13 +70,21 @@ bool LibreOfficeSuite::newPresentation()
 
 bool LibreOfficeSuite::newWorkbook(int sheets)
 {
+    return openAsNew(QString(), QStringLiteral("workbook%1.fods"), emptyWorkbook(sheets));
+}
+
+bool LibreOfficeSuite::openAsNew(const QString &module, const QString &name, const QByteArray &content)
+{
     if (program().isEmpty())
         return false;
-    const QString file = writePrivateFile(QStringLiteral("workbook%1.fods"), emptyWorkbook(sheets));
+    const QString file = writePrivateFile(name, content);
     if (file.isEmpty())
         return false;
-    // "-n" opens the file as a template: the learner gets a new, untitled workbook.
-    return start({QStringLiteral("--nologo"), QStringLiteral("-n"), file});
+    // "-n" opens the file as a template: the learner gets a new, untitled document.
+    QStringList arguments{QStringLiteral("--nologo")};
+    if (!module.isEmpty())
+        arguments << module;
+    return start(arguments << QStringLiteral("-n") << file);
 }
 
 QString LibreOfficeSuite::writePrivateFile(const QString &name, const QByteArray &content)
@@ -96,38 +104,14 @@ QString LibreOfficeSuite::writePrivateFile(const QString &name, const QByteArray
     return file.fileName();
 }
 
-QByteArray LibreOfficeSuite::emptyWorkbook(int sheets)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
-                     " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
-                     " office:version=\"1.2\" office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\">\n"
-                     " <office:body>\n  <office:spreadsheet>\n";
-    for (int i = 1; i <= std::max(1, sheets); ++i)
-        xml += "   <table:table table:name=\"Sheet" + QByteArray::number(i)
-               + "\"><table:table-row><table:table-cell/></table:table-row></table:table>\n";
-    xml += "  </office:spreadsheet>\n </office:body>\n</office:document>\n";
-    return xml;
-}
-
 bool LibreOfficeSuite::openText(const QString &text)
 {
-    if (program().isEmpty())
-        return false;
-    const QString file = writePrivateFile(QStringLiteral("text%1.fodt"), textDocument(text));
-    if (file.isEmpty())
-        return false;
-    return start({QStringLiteral("--nologo"), QStringLiteral("--writer"), QStringLiteral("-n"), file});
+    return openAsNew(QStringLiteral("--writer"), QStringLiteral("text%1.fodt"), textDocument(text));
 }
 
 bool LibreOfficeSuite::openTable(const QList<SourceCell> &cells)
 {
-    if (program().isEmpty())
-        return false;
-    const QString file = writePrivateFile(QStringLiteral("table%1.fods"), tableWorkbook(cells));
-    if (file.isEmpty())
-        return false;
-    return start({QStringLiteral("--nologo"), QStringLiteral("--calc"), QStringLiteral("-n"), file});
+    return openAsNew(QStringLiteral("--calc"), QStringLiteral("table%1.fods"), tableWorkbook(cells));
 }
 
 namespace {
@@ -279,6 +263,24 @@ QByteArray LibreOfficeSuite::tableWorkbook(const QList<SourceCell> &cells)
     if (grid.isEmpty()) {
         xml.writeStartElement(tableNs, QStringLiteral("table-row"));
         emptyCells(columns);
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return out;
+}
+
+QByteArray LibreOfficeSuite::emptyWorkbook(int sheets)
+{
+    QByteArray out;
+    QXmlStreamWriter xml(&out);
+    startDocument(xml, QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
+    xml.writeStartElement(officeNs, QStringLiteral("spreadsheet"));
+    for (int i = 1; i <= std::max(1, sheets); ++i) {
+        xml.writeStartElement(tableNs, QStringLiteral("table"));
+        xml.writeAttribute(tableNs, QStringLiteral("name"), QStringLiteral("Sheet%1").arg(i));
+        xml.writeStartElement(tableNs, QStringLiteral("table-row"));
+        xml.writeEmptyElement(tableNs, QStringLiteral("table-cell"));
+        xml.writeEndElement();
         xml.writeEndElement();
     }
     xml.writeEndDocument();

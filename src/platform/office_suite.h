@@ -68,6 +68,9 @@ public:
 
 private:
     bool start(const QStringList &arguments);
+    // Writes the content to a private file and opens it as a new document, in
+    // the module ("--writer", "--calc") when one is given.
+    bool openAsNew(const QString &module, const QString &name, const QByteArray &content);
     QString writePrivateFile(const QString &name, const QByteArray &content);
 
     QString m_program;
