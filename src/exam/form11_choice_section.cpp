@@ -160,10 +160,13 @@ void Form11::Image2_Click(int index)
     clearQuestion();
     int &current = app.CurrentQuestionNo;
     if (index == 0) {
-        if (current <= 1)
+        if (current <= 1) {
             app.messages.ask(this, {QStringLiteral("提示"), QStringLiteral("请单击“下一题”按钮！"), MsgButtons::Ok, MsgIcon::None});
-        else
+            if (isUnloaded())
+                return;
+        } else {
             --current;
+        }
     } else {
         ++current;
     }
@@ -174,6 +177,8 @@ void Form11::Image2_Click(int index)
         app.messages.ask(this, {QStringLiteral("提示"),
                                 reviewShown ? QStringLiteral("请单击“上一题”按钮！") : QStringLiteral("选择题到此全部完毕！"),
                                 MsgButtons::Ok, MsgIcon::None});
+        if (isUnloaded())
+            return;
         app.CurrentQuestionNo = 20;
     }
 }

@@ -71,8 +71,10 @@ void Form12::Image5_Click()
                                      + QLatin1Char('\n') + QStringLiteral("您的身份证号是：")
                                      + QString::fromUtf8(MockIdentityMasked) + QLatin1Char('\n')
                                      + QStringLiteral("请问是否正确？");
-        if (app.messages.ask(this, {LoginTitle, confirmation, MsgButtons::YesNo, MsgIcon::Warning, 0})
-            == MsgAnswer::Yes) {
+        const MsgAnswer answer = app.messages.ask(this, {LoginTitle, confirmation, MsgButtons::YesNo, MsgIcon::Warning, 0});
+        if (isUnloaded())
+            return;
+        if (answer == MsgAnswer::Yes) {
             forms.show(examinee);
             forms.hide(*this);
         } else {
@@ -83,12 +85,16 @@ void Form12::Image5_Click()
     if (typed.isEmpty()) {
         if (app.messages.ask(this, {LoginTitle, QStringLiteral("准考证号不能为空，请重新登录！"), MsgButtons::OkCancel,
                                     MsgIcon::Question, 0})
-            == MsgAnswer::Ok)
+                == MsgAnswer::Ok
+            && !isUnloaded())
             Text1->setFocus();
         return;
     }
     const QString unknown = QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
-    if (app.messages.ask(this, {LoginTitle, unknown, MsgButtons::YesNo, MsgIcon::Warning, 1}) == MsgAnswer::Yes) {
+    const MsgAnswer answer = app.messages.ask(this, {LoginTitle, unknown, MsgButtons::YesNo, MsgIcon::Warning, 1});
+    if (isUnloaded())
+        return;
+    if (answer == MsgAnswer::Yes) {
         // Leaving the login puts the learner on the training road.
         forms.get<Form21>().Option1[0]->setValue(true);
         Form10 &papers = forms.get<Form10>();

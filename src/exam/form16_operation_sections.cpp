@@ -162,6 +162,8 @@ void Form16::Image3_Click()
 void Form16::Image5_Click(int index)
 {
     openExamineeFolder(app, this);
+    if (isUnloaded())
+        return;  // unloaded while its box was open
     markProgressCell(app, 21 + index);
 }
 

@@ -1,6 +1,7 @@
 #include "exam/form20_toolbar.h"
 
 #include "common/app_context.h"
+#include "exam/exam_state.h"
 #include "exam/examinee_folder.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
@@ -23,6 +24,7 @@ const QString ShowSections = QStringLiteral("显示试题");
 Form20::Form20(AppContext &app) : Form(app)
 {
     design(QStringLiteral("Form20"), 600, 0, 13530, 630, Border::None);
+    setAccessibleName(QStringLiteral("考试工具栏"));
     Frame1 = new vb::Frame(this, QString(), 0, 0, 13575, 615);
     Frame1->setFlat(true);
     Image1 = new vb::Picture(Frame1, QStringLiteral(":/exam/toolbar.svg"), 0, 0, 13500, 660);
@@ -93,12 +95,21 @@ void Form20::Timer1_Timer()
     } else if (ClockMinutes == 0) {
         app.messages.ask(this, {AppContext::appTitle(), QStringLiteral("时间已到，考试结束！"), MsgButtons::Ok,
                                 MsgIcon::None, 0});
+        if (isUnloaded())
+            return;
         app.forms.hide<Form16>();
         app.forms.unload<Form16>();
         m_timeUp = true;
         countAnswers(app);
         showProgress();
     }
+}
+
+void Form20::titleBarClose()
+{
+    if (examinationRunning(app))
+        return;
+    Form::titleBarClose();
 }
 
 // 考生文件夹.

@@ -37,6 +37,11 @@ public:
     void Label6_Click();
     void Label8_Click();
 
+protected:
+    // The window manager's close request (Alt+F4) is refused while an
+    // examination runs: the clock and "交卷" must stay.
+    void titleBarClose() override;
+
 private:
     // Shows the answer-progress window; once the examination time is up it
     // offers only "确定".

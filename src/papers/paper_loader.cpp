@@ -74,13 +74,26 @@ void OperationPaperLoader::load()
         runFolderSteps(*paper, failures);
         buildSections(*paper);
     }
-    if (!failures.isEmpty()) {
-        app.messages.ask(nullptr, {AppContext::appTitle(),
-                                   QStringLiteral("以下考生文件夹未能准备好，请关闭正在使用这些文件夹的程序，"
-                                                  "检查文件夹的权限后重新开始：\n")
-                                       + failures.join(QLatin1Char('\n')),
-                                   MsgButtons::Ok, MsgIcon::Warning});
-    }
+    if (!failures.isEmpty())
+        app.messages.ask(nullptr, {AppContext::appTitle(), folderFailureMessage(failures), MsgButtons::Ok, MsgIcon::Warning});
+}
+
+QString OperationPaperLoader::folderFailureMessage(const QStringList &failures) const
+{
+    const QString examinee = QString::fromLatin1(Drive::ExamineeFolder);
+    const QString host = app.drive ? app.drive->hostPath(examinee) : QString();
+    QString where = examinee;
+    if (!host.isEmpty())
+        where += QStringLiteral("（本机上的位置：%1）").arg(host);
+    return QStringLiteral("考生文件夹%1中的以下文件夹未能准备好，请按提示处理后重新开始：\n").arg(where)
+           + failures.join(QLatin1Char('\n'));
+}
+
+void OperationPaperLoader::noteFailure(QStringList &failures, const QString &item) const
+{
+    const FolderFault fault = app.drive ? app.drive->lastFault() : FolderFault::Other;
+    const QString cause = folderFaultText(fault == FolderFault::None ? FolderFault::Other : fault);
+    failures << item + QStringLiteral("：") + cause;
 }
 
 void OperationPaperLoader::blankTables()
@@ -99,19 +112,32 @@ void OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
     const QString examinee = QString::fromLatin1(Drive::ExamineeFolder);
     Drive *drive = app.drive;
     if (!drive) {
-        failures << examinee;
+        failures << examinee + QStringLiteral("：") + QStringLiteral("没有可用的主文件夹，无法建立考生文件夹");
         return;
     }
+    QString failed;
+    FolderFault fault = FolderFault::None;
     if (!drive->folderExists(examinee)) {
         if (!drive->folderExists(QStringLiteral("c:\\wexam"))) {
             drive->changeDirectory(QStringLiteral("c:\\"));
-            drive->makeDirectory(QStringLiteral("c:\\wexam"));
+            if (!drive->makeDirectory(QStringLiteral("c:\\wexam"))) {
+                failed = QStringLiteral("c:\\wexam");
+                fault = drive->lastFault();
+            }
         }
         drive->changeDirectory(QStringLiteral("c:\\wexam"));
-        drive->makeDirectory(examinee);
+        if (!drive->makeDirectory(examinee) && failed.isEmpty()) {
+            failed = examinee;
+            fault = drive->lastFault();
+        }
     }
-    if (!drive->changeDirectory(examinee))
-        failures << examinee;
+    if (!drive->changeDirectory(examinee)) {
+        if (failed.isEmpty()) {
+            failed = examinee;
+            fault = drive->lastFault();
+        }
+        failures << failed + QStringLiteral("：") + folderFaultText(fault == FolderFault::None ? FolderFault::Other : fault);
+    }
 }
 
 void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringList &failures)
@@ -128,7 +154,8 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         case FolderVerb::Reset:
             if (drive->folderExists(path))
                 ok = drive->deleteFolder(path);
-            ok = drive->createFolder(path) && ok;
+            // A folder that could not be deleted is not made again: its cause stands.
+            ok = ok && drive->createFolder(path);
             break;
         case FolderVerb::Delete:
             if (drive->folderExists(path))
@@ -139,7 +166,7 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
             break;
         }
         if (!ok)
-            failures << QStringLiteral("考生文件夹\\") + relative;
+            noteFailure(failures, QStringLiteral("考生文件夹\\") + relative);
     }
 }
 

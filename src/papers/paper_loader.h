@@ -37,6 +37,9 @@ private:
     void prepareExamineeFolder(QStringList &failures);
     void runFolderSteps(const OperationPaper &paper, QStringList &failures);
     void buildSections(const OperationPaper &paper);
+    // One line per failed folder: where, and why in plain Chinese.
+    void noteFailure(QStringList &failures, const QString &item) const;
+    QString folderFailureMessage(const QStringList &failures) const;
 
     std::span<const OperationPaper> m_bank;
     int m_first;

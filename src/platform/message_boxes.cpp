@@ -1,11 +1,19 @@
 #include "platform/message_boxes.h"
 
 #include "common/app_context.h"
+#include "runtime/form.h"
 
 #include <QMessageBox>
 
+#include <optional>
+
 MsgAnswer RealMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
 {
+    // While the box waits, its window is not destroyed, whatever unloads it.
+    Form *owner = parent ? Form::of(parent) : nullptr;
+    std::optional<Forms::HandlerScope> running;
+    if (owner)
+        running.emplace(owner->app.forms);
     QMessageBox box(parent);
     // A box without a title of its own carries the application's title.
     box.setWindowTitle(request.title.isEmpty() ? AppContext::appTitle() : request.title);

@@ -120,7 +120,7 @@ QuizWindow::QuizWindow(AppContext &app, const Layout &l) : Form(app)
     cmd[1]->onClick = [this] { cmd_Click(1); };
 
     Frame3 = new vb::Frame(this, QString(), 120, 5520, 10455, 1095);
-    strip = new AnswerStrip(Frame3);
+    strip = std::make_unique<AnswerStrip>(Frame3);
 
     Command1 = new vb::CommandButton(this, QStringLiteral("评析"), l.command1X, l.command1Y, l.command1Width,
                                      l.command1Height);
@@ -194,10 +194,13 @@ void QuizWindow::cmd_Click(int index)
 
     int n = questionNo();
     if (index == 0) {
-        if (n <= 1)
+        if (n <= 1) {
             tell(firstMessage());
-        else
+            if (isUnloaded())
+                return;
+        } else {
             --n;
+        }
     } else if (currentItem()) {
         // Without an item there is nothing to step through.
         ++n;
@@ -215,6 +218,8 @@ void QuizWindow::cmd_Click(int index)
         Optbutton[3]->setText(QString::fromUtf8(q->optionD));
     } else if (n > item->count()) {
         tell(endMessage());
+        if (isUnloaded())
+            return;
         setQuestionNo(item->count());
     }
 }

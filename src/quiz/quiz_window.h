@@ -9,6 +9,7 @@
 #include "runtime/form.h"
 
 #include <array>
+#include <memory>
 #include <span>
 
 // The 40 number cells and 40 answer cells at the foot of a quiz window. Cell
@@ -62,7 +63,7 @@ public:
     vb::Frame *Frame4;
     std::array<vb::CommandButton *, 2> cmd{};  // 上一题, 下一题
     vb::Frame *Frame3;
-    AnswerStrip *strip;
+    std::unique_ptr<AnswerStrip> strip;
     vb::CommandButton *Command1;  // 评析
     vb::CommandButton *Command2;  // 返回
 

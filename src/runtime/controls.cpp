@@ -1,7 +1,11 @@
 #include "runtime/controls.h"
 
+#include "common/app_context.h"
+#include "runtime/form.h"
 #include "runtime/units.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +13,126 @@
 #include <QSvgRenderer>
 
 namespace vb {
+
+void runHandler(QObject *control, const Handler &handler)
+{
+    if (!handler)
+        return;
+    const Handler run = handler;  // the handler may give its control a new one
+    Form *form = Form::of(control);
+    if (!form) {
+        run();
+        return;
+    }
+    Forms::HandlerScope running(form->app.forms);
+    run();
+}
+
+namespace {
+
+// A picture, click area or label with a Click: a button to assistive technology.
+class PressableAccessible : public QAccessibleWidget {
+public:
+    PressableAccessible(QWidget *w, Pressable *pressable, QAccessible::Role role)
+        : QAccessibleWidget(w, role), m_pressable(pressable)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty()) {
+            if (auto *label = qobject_cast<QLabel *>(widget()))
+                text = label->text();
+        }
+        return text;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled() && m_pressable->hasClick())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            m_pressable->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Pressable *m_pressable;
+};
+
+// An option button or check box whose toggle action clicks it, as the mouse
+// does, so that its Click runs.
+class TickAccessible : public QAccessibleWidget {
+public:
+    TickAccessible(QAbstractButton *b, QAccessible::Role role) : QAccessibleWidget(b, role) {}
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = button()->text();
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction() << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction()) {
+            if (widget()->isEnabled())
+                button()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(object);
+    if (className == QLatin1String("vb::ClickArea") || className == QLatin1String("vb::Picture")
+        || className == QLatin1String("vb::Label")) {
+        auto *pressable = dynamic_cast<Pressable *>(object);
+        if (!pressable || !pressable->hasClick())
+            return nullptr;  // a plain picture or label: Qt's own interface
+        const bool drawn = className != QLatin1String("vb::Label");
+        return new PressableAccessible(w, pressable, drawn ? QAccessible::Button : QAccessible::StaticText);
+    }
+    if (className == QLatin1String("vb::OptionButton"))
+        return new TickAccessible(static_cast<QAbstractButton *>(w), QAccessible::RadioButton);
+    if (className == QLatin1String("vb::CheckBox"))
+        return new TickAccessible(static_cast<QAbstractButton *>(w), QAccessible::CheckBox);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(accessibleFactory);
+}
 
 void place(QWidget *w, int x, int y, int width, int height)
 {
@@ -105,10 +229,17 @@ CommandButton::CommandButton(QWidget *parent, const QString &caption, int x, int
     : QPushButton(caption, parent)
 {
     place(this, x, y, width, height);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QPushButton::clicked, this, [this] { runHandler(this, onClick); });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void CommandButton::setColoured(unsigned int bbggrr)
@@ -125,18 +256,14 @@ OptionButton::OptionButton(QWidget *parent, const QString &caption, int x, int y
     : QRadioButton(caption, parent)
 {
     place(this, x, y, width, height);
-    connect(this, &QRadioButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QRadioButton::clicked, this, [this] { runHandler(this, onClick); });
 }
 
 void OptionButton::setValue(bool on)
 {
     if (on) {
         setChecked(true);
-        if (onClick)
-            onClick();
+        runHandler(this, onClick);
         return;
     }
     // An exclusive button cannot be cleared directly.
@@ -152,10 +279,7 @@ CheckBox::CheckBox(QWidget *parent, const QString &caption, int x, int y, int wi
     : QCheckBox(caption, parent)
 {
     place(this, x, y, width, height);
-    connect(this, &QCheckBox::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QCheckBox::clicked, this, [this] { runHandler(this, onClick); });
 }
 
 // --- TextBox
@@ -207,8 +331,9 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == viewport() && event->type() == QEvent::MouseButtonPress && onMouseDown) {
         auto *e = static_cast<QMouseEvent *>(event);
         const QPoint p = e->position().toPoint();
-        onMouseDown(buttonCode(e->button()), shiftCode(e->modifiers()), p.x() * TwipsPerPixel,
-                    p.y() * TwipsPerPixel);
+        const int button = buttonCode(e->button()), shift = shiftCode(e->modifiers());
+        const MouseHandler handler = onMouseDown;
+        runHandler(this, [&] { handler(button, shift, p.x() * TwipsPerPixel, p.y() * TwipsPerPixel); });
         if (e->button() != Qt::LeftButton)
             return true;
     }
@@ -228,10 +353,7 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width
     setMaxVisibleItems(12);
     place(this, x, y, width, height);
     setText(text);
-    connect(this, &QComboBox::activated, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QComboBox::activated, this, [this] { runHandler(this, onClick); });
 }
 
 void ComboBox::addItem(const QString &item)
@@ -254,8 +376,8 @@ ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWi
 {
     place(this, x, y, width, height);
     connect(this, &QListWidget::itemClicked, this, [this] {
-        if (!m_settingFromCode && onClick)
-            onClick();
+        if (!m_settingFromCode)
+            runHandler(this, onClick);
     });
 }
 
@@ -264,16 +386,15 @@ void ListBox::setListIndex(int index)
     m_settingFromCode = true;
     setCurrentRow(index);
     m_settingFromCode = false;
-    if (onClick)
-        onClick();
+    runHandler(this, onClick);
 }
 
 void ListBox::keyPressEvent(QKeyEvent *e)
 {
     const int before = currentRow();
     QListWidget::keyPressEvent(e);
-    if (currentRow() != before && currentRow() >= 0 && onClick)
-        onClick();
+    if (currentRow() != before && currentRow() >= 0)
+        runHandler(this, onClick);
 }
 
 // --- Picture
@@ -391,10 +512,7 @@ std::array<Line *, 4> lineBox(QWidget *parent, int x1, int y1, int x2, int y2)
 
 Timer::Timer(QObject *parent, int intervalMs, bool enabled) : QObject(parent), m_enabled(enabled), m_interval(intervalMs)
 {
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (onTimer)
-            onTimer();
-    });
+    connect(&m_timer, &QTimer::timeout, this, [this] { runHandler(this, onTimer); });
     restart();
 }
 

@@ -36,15 +36,38 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
+// Runs an event handler of a control as the runtime does: while it runs, no
+// unloaded window is destroyed (see Forms::HandlerScope).
+void runHandler(QObject *control, const Handler &handler);
+
+// Makes the drawn click areas, pictures and labels with a Click visible to
+// assistive technology as pressable. Done once, by the first window.
+void installAccessibility();
+
+// A control whose Click can be run by a press action of assistive technology.
+class Pressable {
+public:
+    virtual ~Pressable() = default;
+    virtual bool hasClick() const = 0;
+    virtual void press() = 0;
+};
+
 void place(QWidget *w, int x, int y, int width, int height);
 void setBackColor(QWidget *w, unsigned int bbggrr);
 void setForeColor(QWidget *w, unsigned int bbggrr);
 
 // A widget with a Click: a press and a release of the left button over it.
-template <typename Base> class Clickable : public Base {
+template <typename Base> class Clickable : public Base, public Pressable {
 public:
     using Base::Base;
     Handler onClick;
+
+    bool hasClick() const override { return bool(onClick); }
+    void press() override
+    {
+        if (this->isEnabled() && onClick)
+            runHandler(this, onClick);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
@@ -57,7 +80,7 @@ protected:
         const bool click = m_pressed && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
         m_pressed = false;
         if (click && onClick)
-            onClick();
+            runHandler(this, onClick);
     }
 
 private:
@@ -90,8 +113,15 @@ public:
     // A coloured ("graphical") button with this back colour.
     void setColoured(unsigned int bbggrr);
     Handler onClick;
+
+protected:
+    // Enter and keypad Enter press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
+// A tick of an option button or check box runs its Click exactly once,
+// whatever ticked it: the mouse, the keyboard or assistive technology (whose
+// toggle action clicks the button, see installAccessibility()).
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:

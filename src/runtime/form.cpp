@@ -1,6 +1,7 @@
 #include "runtime/form.h"
 
 #include "common/app_context.h"
+#include "runtime/controls.h"
 #include "runtime/units.h"
 
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 Form::Form(AppContext &app) : QWidget(nullptr), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    vb::installAccessibility();
     setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
     setFont(vb::font(QStringLiteral("宋体"), 9));  // the windows' default font
 }
@@ -64,9 +66,24 @@ bool Form::isTopmost() const
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+Form *Form::of(QObject *object)
+{
+    for (QObject *o = object; o; o = o->parent()) {
+        if (auto *form = qobject_cast<Form *>(o))
+            return form;
+    }
+    return nullptr;
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The title-bar button unloads the window; the registry destroys it later.
+    // The registry decides; the window system never destroys a window itself.
     event->ignore();
+    Forms::HandlerScope running(app.forms);
+    titleBarClose();
+}
+
+void Form::titleBarClose()
+{
     app.forms.closedByTitleBar(*this);
 }

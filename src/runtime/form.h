@@ -29,6 +29,13 @@ public:
     // Shown, for the program's purposes (faceless windows are never shown).
     bool isShown() const;
 
+    // Unloaded: out of the registry, hidden, waiting to be destroyed. A handler
+    // that gets control back from a box checks this and stops when it is true.
+    bool isUnloaded() const { return m_unloaded; }
+
+    // The window an object belongs to (itself, or the window it sits in), if any.
+    static Form *of(QObject *object);
+
     // Keeps the window above all others, keeping its place, size and visibility.
     void setTopmost(bool on);
     bool isTopmost() const;
@@ -42,8 +49,13 @@ protected:
     void setBackColor(unsigned int bbggrr);
     void setFaceless() { m_faceless = true; }
 
-    void closeEvent(QCloseEvent *event) override;
+    // A close request from the window system (title-bar button, Alt+F4) runs
+    // titleBarClose() as a handler; by default it unloads the window.
+    void closeEvent(QCloseEvent *event) final;
+    virtual void titleBarClose();
 
 private:
+    friend class Forms;
     bool m_faceless = false;
+    bool m_unloaded = false;
 };

@@ -3,7 +3,7 @@
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
-#include <QPointer>
+#include <QDialog>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +17,21 @@ Forms::~Forms()
     m_loaded.clear();
     for (auto it = loadedNow.rbegin(); it != loadedNow.rend(); ++it)
         delete it->second;
+    auto unloaded = std::move(m_unloaded);
+    m_unloaded.clear();
+    for (Form *form : unloaded)
+        delete form;
+}
+
+Forms::HandlerScope::HandlerScope(Forms &forms) : m_forms(forms)
+{
+    ++m_forms.m_handlerDepth;
+}
+
+Forms::HandlerScope::~HandlerScope()
+{
+    if (--m_forms.m_handlerDepth == 0 && !m_forms.m_unloaded.empty())
+        m_forms.scheduleDestruction();
 }
 
 Form *Forms::find(std::type_index type) const
@@ -76,12 +91,46 @@ void Forms::drop(Form &form, bool byTitleBar)
     if (it == m_loaded.end())
         return;
     m_loaded.erase(it);
+    retire(form);
+    scheduleEndCheck(byTitleBar);
+}
+
+void Forms::retire(Form &form)
+{
+    form.m_unloaded = true;
     form.QWidget::hide();
     // An unloaded window's timers stop at once, before the window is destroyed.
     for (vb::Timer *timer : form.findChildren<vb::Timer *>())
         timer->setEnabled(false);
-    form.deleteLater();
-    scheduleEndCheck(byTitleBar);
+    // Its boxes go with it: each one returns, and the handler that asked stops.
+    for (QDialog *box : form.findChildren<QDialog *>()) {
+        if (box->isVisible())
+            box->reject();
+    }
+    m_unloaded.push_back(&form);
+    scheduleDestruction();
+}
+
+void Forms::scheduleDestruction()
+{
+    if (m_destructionScheduled)
+        return;
+    m_destructionScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_destructionScheduled = false;
+        destroyUnloaded();
+    });
+}
+
+void Forms::destroyUnloaded()
+{
+    // A handler still runs (perhaps inside a box's loop): the last one to end calls again.
+    if (m_handlerDepth > 0)
+        return;
+    auto unloaded = std::move(m_unloaded);
+    m_unloaded.clear();
+    for (Form *form : unloaded)
+        delete form;
 }
 
 void Forms::scheduleEndCheck(bool afterTitleBarClose)
@@ -104,10 +153,8 @@ void Forms::endProgram()
     m_ended = true;
     auto loadedNow = m_loaded;
     m_loaded.clear();
-    for (auto &entry : loadedNow) {
-        entry.second->QWidget::hide();
-        entry.second->deleteLater();
-    }
+    for (auto &entry : loadedNow)
+        retire(*entry.second);
     if (onEnd)
         onEnd();
 }

@@ -9,6 +9,13 @@
 // The program ends when, after a handler has returned to the event loop, no
 // window is loaded (hidden ones count), and also when a title-bar close leaves
 // no window on screen. endProgram() ends it at once.
+//
+// Unloading hides a window and drops it from the registry at once, but the
+// window is destroyed only once no handler runs any more: a handler may unload
+// its own window, or another window's timer may unload it while a box of the
+// window waits for an answer, and the handler's code still runs through a
+// living object. A box of an unloaded window is closed, and the handler that
+// asked sees isUnloaded() and stops.
 
 #include <QObject>
 
@@ -74,6 +81,22 @@ public:
     std::vector<Form *> loaded() const;
     bool anyShown() const;
 
+    // Marks a handler as running for its lifetime. The runtime opens one
+    // around every event handler; unloaded windows wait for the outermost to end.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(Forms &forms);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope &) = delete;
+        HandlerScope &operator=(const HandlerScope &) = delete;
+
+    private:
+        Forms &m_forms;
+    };
+    int handlerDepth() const { return m_handlerDepth; }
+    // Unloaded windows not destroyed yet.
+    int windowsAwaitingDestruction() const { return int(m_unloaded.size()); }
+
     // Called once when the program ends (the program quits the event loop here).
     std::function<void()> onEnd;
 
@@ -83,8 +106,14 @@ private:
     void drop(Form &form, bool byTitleBar);
     void scheduleEndCheck(bool afterTitleBarClose);
     void checkEnd(bool afterTitleBarClose);
+    void retire(Form &form);
+    void scheduleDestruction();
+    void destroyUnloaded();
 
     AppContext &m_app;
     std::vector<std::pair<std::type_index, Form *>> m_loaded;  // in load order
+    std::vector<Form *> m_unloaded;  // dropped, waiting for the handlers to end
+    int m_handlerDepth = 0;
+    bool m_destructionScheduled = false;
     bool m_ended = false;
 };

@@ -105,8 +105,7 @@ void ChoiceDrillWindow::Combo3_Click()
     }
 }
 
-void ChoiceDrillWindow::closeEvent(QCloseEvent *event)
+void ChoiceDrillWindow::titleBarClose()
 {
-    event->ignore();
     Command5_Click();
 }

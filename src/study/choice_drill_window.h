@@ -71,5 +71,5 @@ protected:
     // The drill types this window offers for chapter study's selection.
     virtual QStringList drillTypes() = 0;
     // The title-bar close goes back to chapter study, as "返回" does.
-    void closeEvent(QCloseEvent *event) override;
+    void titleBarClose() override;
 };

@@ -140,8 +140,7 @@ void Form2::Command3_Click()
     app.forms.show<Form59>();
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void Form2::titleBarClose()
 {
-    event->ignore();
     Command3_Click();
 }

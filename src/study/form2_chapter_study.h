@@ -34,5 +34,5 @@ public:
 
 protected:
     // The title-bar close goes back to the main menu, as "返回" does.
-    void closeEvent(QCloseEvent *event) override;
+    void titleBarClose() override;
 };

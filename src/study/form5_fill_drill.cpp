@@ -175,9 +175,8 @@ void Form5::Command3_Click()
     app.forms.show<Form2>();
 }
 
-void Form5::closeEvent(QCloseEvent *event)
+void Form5::titleBarClose()
 {
-    event->ignore();
     Command3_Click();
 }
 

@@ -46,7 +46,7 @@ public:
 
 protected:
     // The title-bar close goes back to chapter study, as "返回" does.
-    void closeEvent(QCloseEvent *event) override;
+    void titleBarClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

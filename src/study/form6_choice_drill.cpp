@@ -47,10 +47,13 @@ void Form6::cmd_Click(int index)
         option->setValue(false);
 
     if (index == 0) {
-        if (app.CurrentQuestionNo <= 1)
+        if (app.CurrentQuestionNo <= 1) {
             tell(QStringLiteral("请单击“下一题”按钮开始做本套题！"));
-        else
+            if (isUnloaded())
+                return;
+        } else {
             --app.CurrentQuestionNo;
+        }
     } else {
         ++app.CurrentQuestionNo;
     }
@@ -61,6 +64,8 @@ void Form6::cmd_Click(int index)
     const int last = questionCount(*set);
     if (app.CurrentQuestionNo > last) {
         tell(QString::fromUtf8(set->endText));
+        if (isUnloaded())
+            return;
         app.CurrentQuestionNo = last;
         return;
     }

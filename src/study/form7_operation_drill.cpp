@@ -229,8 +229,7 @@ void Form7::Command8_Click()
     app.forms.show<Form2>();
 }
 
-void Form7::closeEvent(QCloseEvent *event)
+void Form7::titleBarClose()
 {
-    event->ignore();
     Command8_Click();
 }

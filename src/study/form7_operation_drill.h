@@ -49,5 +49,5 @@ public:
 
 protected:
     // The title-bar close goes back to chapter study, as "返回" does.
-    void closeEvent(QCloseEvent *event) override;
+    void titleBarClose() override;
 };
