@@ -1,6 +1,7 @@
 #include "exam/form12_login.h"
 
 #include "common/app_context.h"
+#include "common/typed_text.h"
 #include "exam/form13_examinee.h"
 #include "exam/mock_examinee.h"
 #include "platform/message_boxes.h"
@@ -27,6 +28,8 @@ Form12::Form12(AppContext &app) : Form(app)
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setTabChangesFocus(true);
+    Text1->setAccessibleName(QStringLiteral("准考证号"));
+    Text1->setMaxLength(64);
     Text1->installEventFilter(this);
 
     Label5 = new vb::Label(Frame1,
@@ -90,7 +93,7 @@ void Form12::Image5_Click()
             Text1->setFocus();
         return;
     }
-    const QString unknown = QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？");
+    const QString unknown = QStringLiteral("准考证号：") + quoteTyped(typed) + QStringLiteral("不存在，退出登录系统吗？");
     const MsgAnswer answer = app.messages.ask(this, {LoginTitle, unknown, MsgButtons::YesNo, MsgIcon::Warning, 1});
     if (isUnloaded())
         return;

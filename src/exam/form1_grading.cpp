@@ -113,6 +113,9 @@ Form1::Form1(AppContext &app) : Form(app)
         Text3[k] = resultCell(Frame2, 2160, p.scoreTop, p.scoreWidth, p.scoreHeight);
         Text4[k] = resultCell(Frame2, 4080, p.keyTop, 495, p.keyHeight);
         Text5[k] = resultCell(Frame2, 5040, p.answerTop, 495, 180);
+        Text3[k]->setAccessibleName(QStringLiteral("第%1题得分").arg(k));
+        Text4[k]->setAccessibleName(QStringLiteral("第%1题标准答案").arg(k));
+        Text5[k]->setAccessibleName(QStringLiteral("第%1题考生答案").arg(k));
     }
 
     auto fixed = [&](const char *caption, int left, int top, int width, bool centred) {

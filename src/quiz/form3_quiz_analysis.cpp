@@ -1,6 +1,7 @@
 #include "quiz/form3_quiz_analysis.h"
 
 #include "common/app_context.h"
+#include "common/typed_text.h"
 #include "common/curriculum_names.h"
 #include "platform/message_boxes.h"
 #include "quiz/form29_quiz.h"
@@ -252,7 +253,7 @@ void showQuizAnalysis(Form &quizWindow, QuizSide side, const QString &itemText, 
     if (!key) {
         app.messages.ask(&quizWindow,
                          {AppContext::appTitle(),
-                          QStringLiteral("“%1”不是本窗口可以评析的测验项目，请从列表中选择测验项目！").arg(itemText)});
+                          QStringLiteral("“%1”不是本窗口可以评析的测验项目，请从列表中选择测验项目！").arg(quoteTyped(itemText))});
         return;
     }
 

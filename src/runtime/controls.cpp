@@ -30,12 +30,17 @@ void runHandler(QObject *control, const Handler &handler)
 
 namespace {
 
-// A picture, click area or label with a Click: a button to assistive technology.
+// A picture, click area or label: with a Click, a pressable control to
+// assistive technology (a drawn button, or a label that acts as a link).
 class PressableAccessible : public QAccessibleWidget {
 public:
-    PressableAccessible(QWidget *w, Pressable *pressable, QAccessible::Role role)
-        : QAccessibleWidget(w, role), m_pressable(pressable)
+    PressableAccessible(QWidget *w, Pressable *pressable, QAccessible::Role plainRole, bool drawn)
+        : QAccessibleWidget(w, plainRole), m_pressable(pressable), m_drawn(drawn)
     {
+    }
+    QAccessible::Role role() const override
+    {
+        return m_drawn && m_pressable->hasClick() ? QAccessible::Button : QAccessibleWidget::role();
     }
     QString text(QAccessible::Text t) const override
     {
@@ -63,6 +68,7 @@ public:
 
 private:
     Pressable *m_pressable;
+    bool m_drawn;
 };
 
 // An option button or check box whose toggle action clicks it, as the mouse
@@ -108,14 +114,12 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
-    if (className == QLatin1String("vb::ClickArea") || className == QLatin1String("vb::Picture")
-        || className == QLatin1String("vb::Label")) {
-        auto *pressable = dynamic_cast<Pressable *>(object);
-        if (!pressable || !pressable->hasClick())
-            return nullptr;  // a plain picture or label: Qt's own interface
-        const bool drawn = className != QLatin1String("vb::Label");
-        return new PressableAccessible(w, pressable, drawn ? QAccessible::Button : QAccessible::StaticText);
-    }
+    if (className == QLatin1String("vb::ClickArea"))
+        return new PressableAccessible(w, dynamic_cast<Pressable *>(object), QAccessible::Client, true);
+    if (className == QLatin1String("vb::Picture"))
+        return new PressableAccessible(w, dynamic_cast<Pressable *>(object), QAccessible::Graphic, true);
+    if (className == QLatin1String("vb::Label"))
+        return new PressableAccessible(w, dynamic_cast<Pressable *>(object), QAccessible::StaticText, false);
     if (className == QLatin1String("vb::OptionButton"))
         return new TickAccessible(static_cast<QAbstractButton *>(w), QAccessible::RadioButton);
     if (className == QLatin1String("vb::CheckBox"))
@@ -292,8 +296,10 @@ TextBox::TextBox(QWidget *parent, const QString &text, int x, int y, int width, 
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     viewport()->installEventFilter(this);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_assigning)
-            m_edited = true;
+        if (m_assigning)
+            return;
+        m_edited = true;
+        keepWithinMaxLength();
     });
     setText(text);
 }
@@ -318,6 +324,22 @@ void TextBox::setText(const QString &text)
     setPlainText(shown);
     m_assigning = false;
     moveCursor(QTextCursor::Start);
+}
+
+void TextBox::keepWithinMaxLength()
+{
+    if (m_maxLength <= 0 || document()->characterCount() - 1 <= m_maxLength)
+        return;
+    QString kept = toPlainText().left(m_maxLength);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    const int cursor = std::min<int>(textCursor().position(), int(kept.size()));
+    m_assigning = true;
+    setPlainText(kept);
+    m_assigning = false;
+    QTextCursor c = textCursor();
+    c.setPosition(cursor);
+    setTextCursor(c);
 }
 
 void TextBox::suppressEditMenu()

@@ -148,6 +148,8 @@ public:
     void setText(const QString &text);
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
+    // The most characters the learner can type or paste (0: no limit).
+    void setMaxLength(int characters) { m_maxLength = characters; }
     // MouseDown: button code, shift state, position in twips.
     MouseHandler onMouseDown;
     // Replaces the platform's edit menu by nothing: the MouseDown handler pops its own.
@@ -157,9 +159,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void keepWithinMaxLength();
+
     QString m_assigned;
     bool m_edited = false;
     bool m_assigning = false;
+    int m_maxLength = 0;
 };
 
 class ComboBox : public QComboBox {

@@ -1,6 +1,7 @@
 #include "shell/form10_paper_chooser.h"
 
 #include "common/app_context.h"
+#include "common/typed_text.h"
 #include "common/paper_label.h"
 #include "common/text_join.h"
 #include "exam/exam_state.h"
@@ -72,7 +73,7 @@ void Form10::Command2_Click()
     if (paper == 0) {
         app.messages.ask(this, {AppContext::appTitle(),
                                 QStringLiteral("“%1”不是模拟题的套数，请选择“第1套”至“第40套”中的一套。")
-                                    .arg(Combo1->text()),
+                                    .arg(quoteTyped(Combo1->text())),
                                 MsgButtons::Ok, MsgIcon::Information});
         return;
     }

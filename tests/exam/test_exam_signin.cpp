@@ -120,6 +120,36 @@ private slots:
         QCOMPARE(f.Label2->caption(), Ticket);
     }
 
+    void longOrReorderingTicketsStayInTheirPlace_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("quoted");
+        const QString digits = QString(100000, QLatin1Char('7'));
+        QTest::newRow("100,000 characters") << digits << QString(64, QLatin1Char('7'))
+                                            << QString(40, QLatin1Char('7')) + QStringLiteral("…");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202E123") << QStringLiteral("\u202E123")
+                                                << QStringLiteral("123");
+        QTest::newRow("isolate closed early") << QStringLiteral("12\u2069\u202E34") << QStringLiteral("12\u2069\u202E34")
+                                              << QStringLiteral("1234");
+    }
+    void longOrReorderingTicketsStayInTheirPlace()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(QString, quoted);
+        TestApp t;
+        Form12 &login = road::login(t);
+        type(login.Text1, pasted);
+        QCOMPARE(login.Text1->text(), kept);  // the box holds at most 64 characters
+        t.messages.answers.push_back(MsgAnswer::No);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 QStringLiteral("准考证号：\u2068") + quoted + QStringLiteral("\u2069不存在，退出登录系统吗？"));
+        QCOMPARE(login.Text1->accessibleName(), QStringLiteral("准考证号"));
+    }
+
     void otherNumbersAreUnknown_data()
     {
         QTest::addColumn<QString>("typed");
@@ -141,7 +171,8 @@ private slots:
         click(login.Image5);
         QCOMPARE(t.messages.asked.size(), 1);
         const MessageRequest &r = t.messages.asked[0].request;
-        QCOMPARE(r.text, QStringLiteral("准考证号：") + typed + QStringLiteral("不存在，退出登录系统吗？"));
+        // The typed number stands isolated, so that it cannot reorder the message.
+        QCOMPARE(r.text, QStringLiteral("准考证号：\u2068") + typed + QStringLiteral("\u2069不存在，退出登录系统吗？"));
         QCOMPARE(r.title, QStringLiteral("全国计算机等级考试"));
         QCOMPARE(r.buttons, MsgButtons::YesNo);
         QCOMPARE(r.defaultButton, 1);  // No

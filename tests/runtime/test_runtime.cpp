@@ -6,7 +6,10 @@
 #include "runtime/form.h"
 #include "runtime/units.h"
 
+#include <QAccessible>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QMenu>
 #include <QLineEdit>
 #include <QtTest>
@@ -50,6 +53,43 @@ public:
     QString note;
 };
 
+// A window whose button's handler asks in a box and goes on afterwards.
+class WindowC : public Form {
+public:
+    explicit WindowC(AppContext &app) : Form(app)
+    {
+        design(QStringLiteral("C"), 0, 0, 3000, 2000);
+        Command1 = new vb::CommandButton(this, QStringLiteral("问"), 120, 120, 1200, 400);
+        Command1->onClick = [this] { Command1_Click(); };
+        Command2 = new vb::CommandButton(this, QStringLiteral("关"), 120, 720, 1200, 400);
+        Command2->onClick = [this] { Command2_Click(); };
+    }
+    void Command1_Click()
+    {
+        app.messages.ask(this, {QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo});
+        if (isUnloaded())
+            return;
+        ++goneOn;
+    }
+    // Unloads its own window, then lets the event loop run as a box would.
+    void Command2_Click()
+    {
+        app.forms.unload(*this);
+        settle();
+        survivedLoop = !app.forms.isLoaded<WindowC>() && isUnloaded();
+    }
+    vb::CommandButton *Command1;
+    vb::CommandButton *Command2;
+    int goneOn = 0;
+    bool survivedLoop = false;
+};
+
+QAccessibleActionInterface *actionsOf(QWidget *w)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->actionInterface() : nullptr;
+}
+
 } // namespace
 
 class TestRuntime : public QObject {
@@ -91,6 +131,122 @@ private slots:
         settle();
         QCOMPARE(t.ended, 0);  // a window was loaded again before the handler returned
         QVERIFY(t.forms().get<WindowA>().isVisible());
+    }
+
+    void unloadedWindowLivesUntilTheOutermostHandlerReturns()
+    {
+        TestApp t;
+        QPointer<WindowC> c = &t.forms().show<WindowC>();
+        QTest::mouseClick(c->Command2, Qt::LeftButton);
+        QVERIFY(!c.isNull());
+        QVERIFY(c->survivedLoop);  // not destroyed inside the handler's own event loop
+        settle();
+        QVERIFY(c.isNull());  // destroyed once the handler has returned
+    }
+
+    void realBoxOfAWindowUnloadedMeanwhileClosesAndItsHandlerStops()
+    {
+        TestApp t;
+        t.messages.real = true;
+        QPointer<WindowC> c = &t.forms().show<WindowC>();
+        t.forms().show<WindowA>();
+        t.messages.whileOpen.push_back([&] { t.forms().unload<WindowC>(); });
+        QTest::mouseClick(c->Command1, Qt::LeftButton);
+        QCOMPARE(t.messages.realBoxes, 1);
+        QVERIFY(!c.isNull());  // still alive while the handler ran on
+        QCOMPARE(c->goneOn, 0);  // stopped after its box
+        settle();
+        QVERIFY(c.isNull());
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QMessageBox *>(w) || !w->isVisible());
+
+        // Answered by the learner instead, the handler goes on.
+        WindowC &again = t.forms().show<WindowC>();
+        QTest::mouseClick(again.Command1, Qt::LeftButton);
+        QCOMPARE(again.goneOn, 1);
+    }
+
+    void ticksRunClickExactlyOnceWhateverTicksThem()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        vb::CheckBox check(&a, QStringLiteral("保持在最前"), 120, 1600, 1500, 300);
+        check.show();
+        int checks = 0;
+        check.onClick = [&] { ++checks; };
+
+        QAccessibleActionInterface *option = actionsOf(a.Option1[1]);
+        QVERIFY(option);
+        QVERIFY(option->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        option->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(a.clicks, QList<int>{1});
+        QVERIFY(a.Option1[1]->value());
+        QCOMPARE(QAccessible::queryAccessibleInterface(a.Option1[1])->text(QAccessible::Name), QStringLiteral("二"));
+        QVERIFY(QAccessible::queryAccessibleInterface(a.Option1[1])->state().checked);
+
+        a.Option1[0]->setFocus();
+        QTest::keyClick(a.Option1[0], Qt::Key_Space);
+        QCOMPARE(a.clicks, (QList<int>{1, 0}));
+
+        QAccessibleActionInterface *box = actionsOf(&check);
+        QVERIFY(box);
+        box->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(checks, 1);
+        QVERIFY(check.isChecked());
+        QTest::mouseClick(&check, Qt::LeftButton);
+        QCOMPARE(checks, 2);
+        QVERIFY(!check.isChecked());
+    }
+
+    void drawnClickAreasArePressableButtonsWithTheirWord()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        vb::ClickArea area(&a, QStringLiteral("开始作答"), 0, 0, 1500, 600);
+        vb::Picture picture(&a, QString(), 0, 600, 1500, 600, QStringLiteral("进入"));
+        vb::Label number(&a, QStringLiteral("7"), 1800, 0, 300, 300);
+        vb::Label plain(&a, QStringLiteral("说明"), 1800, 600, 600, 300);
+        int presses = 0;
+        for (auto *pressable : std::initializer_list<vb::Pressable *>{&area, &picture, &number})
+            pressable->press();
+        QCOMPARE(presses, 0);  // no handler yet: nothing to run
+        area.onClick = picture.onClick = number.onClick = [&] { ++presses; };
+        const struct {
+            QWidget *w;
+            QString name;
+            QAccessible::Role role;
+        } rows[] = {{&area, QStringLiteral("开始作答"), QAccessible::Button},
+                    {&picture, QStringLiteral("进入"), QAccessible::Button},
+                    {&number, QStringLiteral("7"), QAccessible::StaticText}};
+        for (const auto &row : rows) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row.w);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), row.name);
+            QCOMPARE(iface->role(), row.role);
+            QVERIFY(iface->actionInterface());
+            QCOMPARE(iface->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        }
+        for (const auto &row : rows)
+            actionsOf(row.w)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(presses, 3);
+        QAccessibleActionInterface *plainActions = actionsOf(&plain);
+        QVERIFY(!plainActions || !plainActions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        area.setEnabled(false);
+        actionsOf(&area)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(presses, 3);  // a disabled area is not pressed
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        TestApp t;
+        WindowC &c = t.forms().show<WindowC>();
+        int clicks = 0;
+        c.Command1->onClick = [&] { ++clicks; };
+        c.Command1->setFocus();
+        QTest::keyClick(c.Command1, Qt::Key_Return);
+        QTest::keyClick(c.Command1, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(c.Command1, Qt::Key_Space);
+        QCOMPARE(clicks, 3);
     }
 
     void programEndsWhenNoWindowIsLoadedAfterAHandler()

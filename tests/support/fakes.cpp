@@ -2,32 +2,90 @@
 
 #include "runtime/units.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <optional>
 #include <QDir>
 #include <QEvent>
+
+namespace {
+QMessageBox::StandardButton standardButton(MsgAnswer a)
+{
+    switch (a) {
+    case MsgAnswer::Ok: return QMessageBox::Ok;
+    case MsgAnswer::Cancel: return QMessageBox::Cancel;
+    case MsgAnswer::Yes: return QMessageBox::Yes;
+    case MsgAnswer::No: return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+// The newest open box that shows this text.
+QMessageBox *openBox(const QString &text)
+{
+    QMessageBox *found = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && box->isVisible() && box->text() == text)
+            found = box;
+    }
+    return found;
+}
+} // namespace
 
 MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
 {
     asked.append({request, parent});
+    std::optional<MsgAnswer> scripted;
     if (!answers.empty()) {
-        const MsgAnswer a = answers.front();
+        scripted = answers.front();
         answers.pop_front();
-        return a;
     }
-    switch (request.buttons) {
-    case MsgButtons::YesNo: return MsgAnswer::Yes;
-    default: return MsgAnswer::Ok;
+    if (!real && !(chooseReal && chooseReal())) {
+        if (scripted)
+            return *scripted;
+        return request.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
+    ++realBoxes;
+    std::function<void()> during;
+    if (!whileOpen.empty()) {
+        during = std::move(whileOpen.front());
+        whileOpen.pop_front();
+    }
+    const QString text = request.text;
+    QTimer::singleShot(answerAfterMs, qApp, [text, scripted, during] {
+        if (during)
+            during();
+        QMessageBox *box = openBox(text);
+        if (!box)
+            return;  // closed meanwhile, with its window
+        QAbstractButton *button = scripted ? box->button(standardButton(*scripted)) : nullptr;
+        if (!button)
+            button = box->defaultButton();
+        if (button)
+            button->click();
+    });
+    RealMessageBoxes box;
+    return box.ask(parent, request);
 }
 
 bool FakeDesktop::open(const QString &target, QWidget *parent, int showWindow)
 {
+    if (!works)
+        return false;
     opened.append({target, parent, showWindow});
     return true;
 }
 
 bool FakeDesktop::openFolder(const QString &hostPath)
 {
+    if (!works)
+        return false;
     folders.append(hostPath);
     return true;
 }

@@ -11,8 +11,13 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
+// Records every box and answers it from a script. A box is either answered at
+// once, or (in real mode) shown as the program's real box, whose nested event
+// loop runs until a timer answers it a little later: timers fire and windows
+// unload while it waits, as they do for a learner.
 class FakeMessageBoxes : public MessageBoxes {
 public:
     struct Asked {
@@ -22,6 +27,13 @@ public:
     MsgAnswer ask(QWidget *parent, const MessageRequest &request) override;
     QList<Asked> asked;
     std::deque<MsgAnswer> answers;  // scripted; the first button when empty
+
+    bool real = false;  // every box real
+    std::function<bool()> chooseReal;  // or asked per box
+    int answerAfterMs = 20;
+    // Work done inside the next real box's loop, before it is answered.
+    std::deque<std::function<void()>> whileOpen;
+    int realBoxes = 0;  // real boxes shown
 };
 
 class FakeDesktop : public Desktop {
@@ -35,6 +47,7 @@ public:
     bool openFolder(const QString &hostPath) override;
     QList<Opened> opened;
     QStringList folders;
+    bool works = true;  // false plays a machine without a browser or file manager
 };
 
 // Records what the windows asked of the office programs; can play a machine
