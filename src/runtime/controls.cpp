@@ -42,14 +42,14 @@ public:
     {
         return m_drawn && m_pressable->hasClick() ? QAccessible::Button : QAccessibleWidget::role();
     }
+    // The name is the control's own (never a surrounding frame's caption).
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (auto *label = qobject_cast<QLabel *>(widget()))
-                text = label->text();
+                return label->text();
         }
-        return text;
+        return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override
     {
@@ -79,10 +79,9 @@ public:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            text = button()->text();
-        return text;
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && !button()->text().isEmpty())
+            return QString(button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
