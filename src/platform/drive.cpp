@@ -300,8 +300,8 @@ bool Drive::makeDirectory(const QString &windowsPath)
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (exists) {
         struct stat st {};
-        if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
-            return fail(FolderFault::Link);
+        if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            return fail(S_ISLNK(st.st_mode) ? FolderFault::Link : FolderFault::NotAFolder);
         return fail(FolderFault::Exists);
     }
     if (::mkdirat(dir.get(), name.constData(), 0777) != 0)

@@ -12,8 +12,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QtTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -39,6 +41,26 @@ std::set<QString> tree(const QString &root)
         entries.insert(it.filePath().mid(root.size() + 1));
     }
     return entries;
+}
+
+// Names, modes and a hash of the contents of everything below a folder.
+std::map<QString, QString> fingerprint(const QString &root)
+{
+    std::map<QString, QString> prints;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        QByteArray content;
+        if (info.isFile()) {
+            QFile f(info.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        prints[it.filePath().mid(root.size())] = QString::number(int(info.permissions()), 16) + QLatin1Char(' ') + content;
+    }
+    return prints;
 }
 
 void touch(const QString &path)
@@ -409,6 +431,58 @@ private slots:
         run<Form19>(t);
         QVERIFY(QFileInfo::exists(outside.path() + "/precious.txt"));
         QCOMPARE(t.messages.asked.size(), 1);
+    }
+
+    void aLinkedExamineeFolderOrSubfolderLeavesItsTargetUntouched_data()
+    {
+        QTest::addColumn<QString>("linked");  // relative to the drive root
+        QTest::newRow("examinee folder") << "wexam/15010001";
+        QTest::newRow("drive folder wexam") << "wexam";
+        QTest::newRow("a sub-folder the paper resets and fills") << "wexam/15010001/SSSQQQ";
+        QTest::newRow("same in other letter case") << "wexam/15010001/sssqqq";
+    }
+    void aLinkedExamineeFolderOrSubfolderLeavesItsTargetUntouched()
+    {
+        QFETCH(QString, linked);
+        TestApp t;
+        QTemporaryDir outside;
+        touch(outside.path() + "/precious.txt");
+        touch(outside.path() + "/SSSQQQ/work.doc");
+        QFile::setPermissions(outside.path() + "/precious.txt", QFileDevice::ReadOwner);
+        const auto before = fingerprint(outside.path());
+        const QString link = t.driveRoot.path() + QLatin1Char('/') + linked;
+        QDir().mkpath(QFileInfo(link).path());
+        QVERIFY(QFile::link(outside.path(), link));
+
+        setPaper(t, QStringLiteral("第21套"));
+        run<Form19>(t);
+        QCOMPARE(fingerprint(outside.path()), before);
+        QCOMPARE(t.messages.asked.size(), 1);  // one box for the whole load
+        const QString text = t.messages.asked[0].request.text;
+        QVERIFY2(text.contains(QStringLiteral("符号链接")), qPrintable(text));
+        // Where the folder is on this machine.
+        QVERIFY2(text.contains(QDir(t.driveRoot.path()).absolutePath() + QStringLiteral("/wexam/15010001")), qPrintable(text));
+        QVERIFY(QFileInfo(link).isSymLink());
+        for (int slot = 21; slot <= 25; ++slot)
+            QVERIFY(!t.app->items.ItemStem[slot].isEmpty());
+    }
+
+    void eachFailedFolderNamesItsCause()
+    {
+        TestApp t;
+        QDir().mkpath(examinee(t));
+        QTemporaryDir outside;
+        QVERIFY(QFile::link(outside.path(), examinee(t) + "/QWERTU"));
+        touch(examinee(t) + "/apple");  // a file where a folder is reset
+        setPaper(t, QStringLiteral("第21套"));
+        run<Form19>(t);
+        QCOMPARE(t.messages.asked.size(), 1);
+        const QStringList lines = t.messages.asked[0].request.text.split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("考生文件夹\\QWERTU：") + folderFaultText(FolderFault::Link)));
+        QVERIFY(lines.contains(QStringLiteral("考生文件夹\\APPLE：") + folderFaultText(FolderFault::NotAFolder)));
+        QVERIFY(lines.contains(QStringLiteral("考生文件夹\\QWERTU\\QWBNMW：") + folderFaultText(FolderFault::Link)));
+        QVERIFY(QDir(outside.path()).isEmpty());
+        QVERIFY(QFileInfo(examinee(t) + "/SSSQQQ/FBNRTY").isDir());  // the rest of the paper is prepared
     }
 
     void anUnwritableDriveIsReportedOnce()
