@@ -1,6 +1,7 @@
 #include "common/app_context.h"
 #include "platform/desktop.h"
 #include "platform/drive.h"
+#include "platform/environment.h"
 #include "platform/message_boxes.h"
 #include "platform/office_suite.h"
 #include "platform/random.h"
@@ -8,10 +9,11 @@
 #include "shell/form70_welcome.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -26,10 +28,19 @@ int main(int argc, char *argv[])
 
     RealMessageBoxes messages;
     RealDesktop desktop;
-    Drive drive(QDir::homePath());
+    // Drive C: is the home folder; without one, nothing is written anywhere.
+    const QString home = usableHomeFolder();
+    const QString temp = usableTempFolder();
+    removeStalePrivateFolders(temp);
+    std::optional<Drive> drive;
+    if (!home.isEmpty())
+        drive.emplace(home);
     LibreOfficeSuite office;
     RealRandom random;  // seeded from the time of day
-    AppContext app(messages, desktop, &drive, &office);
+    AppContext app(messages, desktop, drive ? &*drive : nullptr, &office);
+    const QString problems = environmentProblems(home, temp);
+    if (!problems.isEmpty())
+        messages.ask(nullptr, {AppContext::appTitle(), problems, MsgButtons::Ok, MsgIcon::Warning});
     app.random = &random;
     app.forms.onEnd = [] { QApplication::quit(); };
 

@@ -1,5 +1,7 @@
 #include "platform/office_suite.h"
 
+#include "platform/environment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -90,8 +92,12 @@ bool LibreOfficeSuite::openAsNew(const QString &module, const QString &name, con
 QString LibreOfficeSuite::writePrivateFile(const QString &name, const QByteArray &content)
 {
     if (!m_files) {
-        // Readable by this user alone; removed when the program ends.
-        m_files = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/officeexam-XXXXXX"));
+        // Readable by this user alone; removed when the program ends, or at the
+        // next start when the program was killed.
+        const QString temp = usableTempFolder();
+        if (temp.isEmpty())
+            return {};
+        m_files = std::make_unique<QTemporaryDir>(privateFolderTemplate(temp));
         if (!m_files->isValid()) {
             m_files.reset();
             return {};
