@@ -2,12 +2,16 @@
 // learner would: clicks visible, enabled controls, types into text boxes
 // (markup, control characters, line breaks, 5,000-character runs), picks list
 // and drop-down items, presses the right button in text boxes and lets timers
-// fire. Runs start from the welcome window or from a point a learner reaches
-// on the examination and training roads, so that every window is reached.
-// Checks that nothing crashes and no window is left in an impossible state.
+// fire, closes windows by their title bars and presses Escape, Enter and Tab.
+// Some message boxes are real and answered a little later by a timer, with
+// any of their buttons, while time goes on inside them; the browser, the file
+// manager and the office suite are sometimes missing. Runs start from the
+// welcome window or from a point a learner reaches on the examination and
+// training roads, so that every window is reached. Checks that nothing
+// crashes and no window is left in an impossible state.
 //
 // SOAK_STEPS sets the length (400 by default); the seed is printed, and
-// SOAK_SEED repeats a run.
+// SOAK_SEED (any unsigned 32-bit number) repeats a run.
 #include "fakes.h"
 
 #include "exam/form11_choice_section.h"
@@ -159,6 +163,31 @@ QString className(const QObject *o)
 {
     return QString::fromLatin1(o->metaObject()->className());
 }
+
+// An enabled timer of a loaded window fires once, as the event loop would run it.
+void fireATimer(TestApp &t, QRandomGenerator &random)
+{
+    std::vector<vb::Timer *> timers;
+    for (Form *form : t.forms().loaded())
+        for (vb::Timer *timer : form->findChildren<vb::Timer *>())
+            if (timer->enabled() && timer->onTimer)
+                timers.push_back(timer);
+    if (!timers.empty()) {
+        vb::Timer *timer = timers[random.bounded(int(timers.size()))];
+        vb::runHandler(timer, timer->onTimer);
+    }
+}
+
+// The buttons a box offers, in order.
+std::vector<MsgAnswer> buttonsOf(const MessageRequest &request)
+{
+    switch (request.buttons) {
+    case MsgButtons::Ok: return {MsgAnswer::Ok};
+    case MsgButtons::OkCancel: return {MsgAnswer::Ok, MsgAnswer::Cancel};
+    case MsgButtons::YesNo: return {MsgAnswer::Yes, MsgAnswer::No};
+    }
+    return {MsgAnswer::Ok};
+}
 } // namespace
 
 class TestSoak : public QObject {
@@ -166,9 +195,12 @@ class TestSoak : public QObject {
 private slots:
     void randomWork()
     {
-        const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("SOAK_SEED"))
-                                 : QRandomGenerator::global()->generate();
+        quint32 seed = QRandomGenerator::global()->generate();
+        if (qEnvironmentVariableIsSet("SOAK_SEED")) {
+            bool ok = false;
+            seed = qEnvironmentVariable("SOAK_SEED").trimmed().toUInt(&ok, 10);
+            QVERIFY2(ok, "SOAK_SEED takes a number from 0 to 4294967295");
+        }
         const int steps = qEnvironmentVariableIsSet("SOAK_STEPS") ? qEnvironmentVariableIntValue("SOAK_STEPS") : 400;
         qInfo("soak seed %u, %d steps", seed, steps);
         QRandomGenerator random(seed);
@@ -178,10 +210,26 @@ private slots:
         std::set<QString> windowsSeen;
         std::map<QString, int> actions;
         int restarts = 0, deadEnds = 0, ended = 0;
+        int realBoxes = 0;
         auto restart = [&] {
+            if (t)
+                realBoxes += t->messages.realBoxes;
             t.reset();
             t = std::make_unique<TestApp>();
             t->random.fallback = random.generateDouble();
+            // Some boxes wait for a later answer while time goes on inside them.
+            const int realShare = random.bounded(4);  // none, a quarter, a half, three quarters
+            t->messages.chooseReal = [&random, realShare] { return int(random.bounded(4)) < realShare; };
+            t->messages.duringReal = [&random, app = t.get()] {
+                if (random.bounded(3) == 0)
+                    fireATimer(*app, random);
+            };
+            t->messages.chooseAnswer = [&random](const MessageRequest &request) -> std::optional<MsgAnswer> {
+                const std::vector<MsgAnswer> buttons = buttonsOf(request);
+                return buttons[random.bounded(int(buttons.size()))];
+            };
+            t->office.installed = random.bounded(4) != 0;
+            t->desktop.works = random.bounded(4) != 0;
             const Start &start = starts()[random.bounded(int(starts().size()))];
             start.enter(*t, random);
             ++runsFrom[QString::fromLatin1(start.name)];
@@ -263,8 +311,34 @@ private slots:
                 if (!timers.empty()) {
                     QPointer<vb::Timer> timer = timers[random.bounded(int(timers.size()))];
                     for (int n = 1 + random.bounded(90); n > 0 && timer && timer->enabled(); --n)
-                        timer->onTimer();
+                        vb::runHandler(timer, timer->onTimer);
                     ++actions["timer"];
+                    acted = true;
+                }
+            } else if (kind < 31) {
+                // The title bar's close button (or Alt+F4) on a window on screen.
+                std::vector<Form *> shown;
+                for (Form *form : t->forms().loaded())
+                    if (form->isVisible())
+                        shown.push_back(form);
+                if (!shown.empty()) {
+                    shown[random.bounded(int(shown.size()))]->close();
+                    ++actions["close"];
+                    acted = true;
+                }
+            } else if (kind < 36) {
+                // Escape, Enter or Tab where the focus is (or on a window on screen).
+                QWidget *target = QApplication::focusWidget();
+                if (!target || !target->isVisible()) {
+                    for (Form *form : t->forms().loaded())
+                        if (form->isVisible())
+                            target = form;
+                }
+                if (target && target->isVisible()) {
+                    static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab};
+                    const Qt::Key key = keys[random.bounded(4)];
+                    QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                    ++actions["key"];
                     acted = true;
                 }
             }
@@ -278,8 +352,23 @@ private slots:
                             targets.push_back(w);
                 }
                 if (targets.empty()) {
-                    ++deadEnds;  // a window whose way on is not built yet
-                    restart();
+                    // Only text to read is on screen: the learner closes it by its title bar.
+                    Form *shown = nullptr;
+                    for (Form *form : t->forms().loaded())
+                        if (form->isVisible())
+                            shown = form;
+                    if (!shown) {
+                        ++deadEnds;
+                        restart();
+                        continue;
+                    }
+                    shown->close();
+                    ++actions["close"];
+                    settle();
+                    if (t->ended) {
+                        ++ended;
+                        restart();
+                    }
                     continue;
                 }
                 QWidget *target = targets[random.bounded(int(targets.size()))];
@@ -310,6 +399,7 @@ private slots:
                      restarts, ended, deadEnds, qPrintable(from.join(QStringLiteral(", "))));
         std::fprintf(stderr, "soak actions: %s\n", qPrintable(acts.join(QStringLiteral(", "))));
         std::fprintf(stderr, "soak windows seen (%d): %s\n", int(seen.size()), qPrintable(seen.join(QLatin1Char(' '))));
+        std::fprintf(stderr, "soak real boxes: %d\n", realBoxes + (t ? t->messages.realBoxes : 0));
     }
 
 private:
@@ -343,7 +433,7 @@ private:
                 const QString score = f.Text3[k]->text();
                 QVERIFY2(score.isEmpty() || score == "0" || score == "1", qPrintable(score + where));
                 const QString letter = f.Text5[k]->text();
-                QVERIFY2(letter.isEmpty() || QStringLiteral("ABCD").contains(letter) && letter.size() == 1,
+                QVERIFY2(letter.isEmpty() || (QStringLiteral("ABCD").contains(letter) && letter.size() == 1),
                          qPrintable(letter + where));
                 QVERIFY2(k <= 20 || (score.isEmpty() && letter.isEmpty()), qPrintable(QStringLiteral("row %1").arg(k) + where));
             }

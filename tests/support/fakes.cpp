@@ -45,6 +45,8 @@ MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
     if (!answers.empty()) {
         scripted = answers.front();
         answers.pop_front();
+    } else if (chooseAnswer) {
+        scripted = chooseAnswer(request);
     }
     if (!real && !(chooseReal && chooseReal())) {
         if (scripted)
@@ -52,7 +54,7 @@ MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
         return request.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
     }
     ++realBoxes;
-    std::function<void()> during;
+    std::function<void()> during = duringReal;
     if (!whileOpen.empty()) {
         during = std::move(whileOpen.front());
         whileOpen.pop_front();

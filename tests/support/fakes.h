@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <memory>
 
 // Records every box and answers it from a script. A box is either answered at
@@ -31,8 +32,12 @@ public:
     bool real = false;  // every box real
     std::function<bool()> chooseReal;  // or asked per box
     int answerAfterMs = 20;
-    // Work done inside the next real box's loop, before it is answered.
+    // Work done inside the next real box's loop, before it is answered; when
+    // none is queued, inside every real box's loop.
     std::deque<std::function<void()>> whileOpen;
+    std::function<void()> duringReal;
+    // Picks the answer when none is scripted (the first button when empty).
+    std::function<std::optional<MsgAnswer>(const MessageRequest &)> chooseAnswer;
     int realBoxes = 0;  // real boxes shown
 };
 
