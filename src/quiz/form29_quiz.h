@@ -8,6 +8,8 @@ class Form29 : public QuizWindow {
     Q_OBJECT
 public:
     explicit Form29(AppContext &app);
+    // The items of the drop-down list, in order.
+    static const std::initializer_list<const char *> ListEntries;
     void load() override;
 
     int questionNo() const override;

@@ -242,6 +242,23 @@ void Form3::NumberCell_Click(int q)
     Review->setCaption(*text);
 }
 
+namespace {
+// One of the six reviewed items (under either edition's name) or an entry of
+// either quiz window's list.
+bool namesAQuizItem(const QString &itemText)
+{
+    if (reviewItemNames().contains(olderCurriculumName(itemText)))
+        return true;
+    for (const auto entries : {Form4::ListEntries, Form29::ListEntries}) {
+        for (const char *entry : entries) {
+            if (itemText == QString::fromUtf8(entry))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 void showQuizAnalysis(Form &quizWindow, QuizSide side, const QString &itemText, const std::array<QString, 40> &answers)
 {
     AppContext &app = quizWindow.app;
@@ -250,7 +267,7 @@ void showQuizAnalysis(Form &quizWindow, QuizSide side, const QString &itemText, 
         return;
     }
     const QuizAnswerKey *key = findQuizAnswerKey(side, olderCurriculumName(itemText));
-    if (!key) {
+    if (!key && !namesAQuizItem(itemText)) {
         app.messages.ask(&quizWindow,
                          {AppContext::appTitle(),
                           QStringLiteral("“%1”不是本窗口可以评析的测验项目，请从列表中选择测验项目！").arg(quoteTyped(itemText))});
@@ -260,9 +277,23 @@ void showQuizAnalysis(Form &quizWindow, QuizSide side, const QString &itemText, 
     app.forms.hide(quizWindow);
     Form3 &analysis = app.forms.show<Form3>();
     analysis.Label2->setCaption(itemText);
+    analysis.Review->setCaption(QString());  // no review of an earlier quiz under this one
     for (int q = 1; q <= 40; ++q) {
         analysis.learnerCell[q - 1]->setCaption(answers[q - 1]);
         analysis.correctCell[q - 1]->setCaption(QString());
+    }
+    if (!key) {
+        // An item of the quizzes that this window does not grade: its answers
+        // and, by a click on a number, its reviews; nothing graded.
+        for (int k = 0; k < 4; ++k) {
+            analysis.chapterName[k]->setCaption(QString());
+            analysis.chapterRate[k]->setCaption(QString());
+        }
+        for (int q = 1; q <= 40; ++q)
+            analysis.setNumberColour(q, UngradedColour);
+        analysis.Text1->setText(QString());
+        app.forms.unload(quizWindow);
+        return;
     }
 
     const QuizGrade grade = gradeAnswers(*key, answers);

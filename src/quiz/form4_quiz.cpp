@@ -28,14 +28,16 @@ QuizWindow::Layout windowLayout()
 }
 } // namespace
 
+const std::initializer_list<const char *> Form4::ListEntries = {"计算机基础知识", "计算机系统", "Word 2010的使用", "Excel 2010的使用", "PowerPoint 2010的使用",
+                  "因特网基础与简单应用"};
+
 Form4::Form4(AppContext &app) : QuizWindow(app, windowLayout())
 {
 }
 
 void Form4::load()
 {
-    fillItemList({"计算机基础知识", "计算机系统", "Word 2010的使用", "Excel 2010的使用", "PowerPoint 2010的使用",
-                  "因特网基础与简单应用"});
+    fillItemList(ListEntries);
     setItemText(QStringLiteral("计算机基础知识"));
     // A fresh window starts from the first question.
     QuestionNo = 0;
@@ -58,6 +60,7 @@ void Form4::Combo1_Click()
     Form29 &other = app.forms.get<Form29>();
     other.setItemText(name);
     other.prepare();
+    other.setQuestionNo(0);  // a handed item starts from its first question too
     app.forms.show(other);
     app.forms.hide(*this);
 }

@@ -7,6 +7,8 @@ class Form4 : public QuizWindow {
     Q_OBJECT
 public:
     explicit Form4(AppContext &app);
+    // The items of the drop-down list, in order.
+    static const std::initializer_list<const char *> ListEntries;
     void load() override;
 
     // The window's own question number.

@@ -123,6 +123,8 @@ private slots:
     void secondWindowUnderTheCurrentName();
     void emptyItemAsksForOne();
     void unknownItemKeepsTheQuiz();
+    void ungradedItemsShowTheirReviews_data();
+    void ungradedItemsShowTheirReviews();
     void rowsBeyondTheItemAreReset();
     void verdictBoxIsReadOnly();
     void reviewDisplayShowsEveryReviewWhole();
@@ -302,20 +304,76 @@ void TestQuizAnalysis::unknownItemKeepsTheQuiz()
     Form4 &quiz = openQuiz(t);
     pick(quiz, basics);
     answer(quiz, QStringLiteral("ABC"));
-    // A name the first window does not grade, typed after answering.
-    type(quiz, xp);
+    // Text that names no quiz item, typed after answering.
+    const QString typed = QStringLiteral("计算机基础");
+    type(quiz, typed);
     click(quiz.Command1);
     QCOMPARE(messages(t).size(), 1);
-    QVERIFY(messages(t).first().contains(xp));
+    QVERIFY(messages(t).first().contains(typed));
     QVERIFY(quiz.isVisible());
     QVERIFY(!t.forms().isLoaded<Form3>());
-    QCOMPARE(quiz.Combo1->text(), xp);
+    QCOMPARE(quiz.Combo1->text(), typed);
     QCOMPARE(quiz.strip->answer(1), QStringLiteral("A"));
     QCOMPARE(quiz.strip->answer(3), QStringLiteral("C"));
     // Back to a real item: the answers are graded.
     type(quiz, basics);
     click(quiz.Command1);
     QCOMPARE(captions(t.forms().get<Form3>().learnerCell).mid(0, 3), (QStringList{"A", "B", "C"}));
+}
+
+void TestQuizAnalysis::ungradedItemsShowTheirReviews_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("handedFromTheSecond");
+    QTest::newRow("WindowsXP, handed over") << xp << true;
+    QTest::newRow("Word2003, handed over") << QStringLiteral("Word2003的使用") << true;
+    QTest::newRow("WindowsXP, typed") << xp << false;
+    QTest::newRow("Excel 2010 typed in the first window") << excelNew << false;
+}
+
+void TestQuizAnalysis::ungradedItemsShowTheirReviews()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, handedFromTheSecond);
+    TestApp t;
+    // An earlier grading leaves rates, a verdict and a review on screen.
+    Form4 &earlier = openQuiz(t);
+    pick(earlier, basics);
+    answer(earlier, QStringLiteral("ABCD"));
+    click(earlier.Command1);
+    Form3 &f = t.forms().get<Form3>();
+    click(f.numberCell[3]);
+    QVERIFY(!f.Review->caption().isEmpty());
+    click(f.Command5);
+
+    Form4 *quiz = &t.forms().get<Form4>();
+    QStringList answered(40, QString());
+    if (handedFromTheSecond) {
+        Form29 &second = t.forms().show<Form29>();
+        pick(second, item);  // the second window hands these to the first
+        quiz = &t.forms().get<Form4>();
+        QVERIFY(quiz->isVisible());
+    } else {
+        pick(*quiz, basics);
+        answer(*quiz, QStringLiteral("DCBA"));
+        type(*quiz, item);
+        answered.replace(0, QStringLiteral("D"));
+        answered.replace(1, QStringLiteral("C"));
+        answered.replace(2, QStringLiteral("B"));
+        answered.replace(3, QStringLiteral("A"));
+    }
+    click(quiz->Command1);
+    QVERIFY(messages(t).isEmpty());
+    QVERIFY(f.isVisible());
+    QVERIFY(!t.forms().isLoaded<Form4>());
+    QCOMPARE(f.Label2->caption(), item);
+    QCOMPARE(captions(f.learnerCell), answered);
+    QCOMPARE(captions(f.correctCell), QStringList(40, QString()));
+    QCOMPARE(captions(f.chapterRate), QStringList(4, QString()));
+    QCOMPARE(f.Review->caption(), QString());  // the earlier quiz's review is gone
+    click(f.numberCell[0]);
+    QCOMPARE(f.Review->caption(), questionReview(item, 1).value());
+    QVERIFY(f.Review->caption().startsWith(QStringLiteral("1.")));
 }
 
 void TestQuizAnalysis::rowsBeyondTheItemAreReset()

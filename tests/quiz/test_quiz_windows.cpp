@@ -284,11 +284,11 @@ private slots:
         QCOMPARE(shown.Combo1->text(), name);
         QCOMPARE(captions(shown), promptCaptions());
         QCOMPARE(stripOf(shown), emptyStrip());
-        // The choosing window's number is reset; a hand-over leaves the other
-        // window's answers alone, and the shared number too when it goes to the first.
+        // Every pick starts the shown window at its first question; a hand-over
+        // leaves the other window's answers alone.
         if (inFirst) {
             QCOMPARE(first.QuestionNo, qint16(0));
-            QCOMPARE(t.app->CurrentQuestionNo, 4);
+            QCOMPARE(t.app->CurrentQuestionNo, firstShown ? 4 : 0);
         } else {
             QCOMPARE(t.app->CurrentQuestionNo, 0);
             QCOMPARE(first.QuestionNo, qint16(firstShown ? 0 : 3));
@@ -299,9 +299,9 @@ private slots:
             QCOMPARE(stripOf(other).join(QString()), QString(inFirst ? "D" : "B"));
         QVERIFY(t.messages.asked.isEmpty());
 
-        // The first 下一题 goes on from the number: the second window's shared
-        // number is kept by a hand-over from the first window (another window left it at 4).
-        const int start = inFirst && !firstShown ? 4 : 0;
+        // The first 下一题 shows question 1, whichever window serves the item
+        // (another window had left the shared number at 4).
+        const int start = 0;
         next(shown);
         if (servedAs.isEmpty()) {
             QCOMPARE(captions(shown), promptCaptions());
