@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace {
 // Colours of the task area: the tooltip background behind the "?" buttons and
@@ -74,6 +75,7 @@ Form7::Form7(AppContext &app) : Form(app)
         button->setAccessibleName(QStringLiteral("第%1题提示").arg(i + 1));
         button->onClick = [this, i] { Command1_Click(i); };
         Command1[std::size_t(i)] = button;
+        m_designTops[std::size_t(i)] = button->y();
     }
 
     // The longest task lists are taller than the task area: the list scrolls
@@ -92,6 +94,9 @@ Form7::Form7(AppContext &app) : Form(app)
     Label3->resize(Label3Area->width() - 2 * Label3Area->frameWidth() - scrollBar,
                    Label3Area->height() - 2 * Label3Area->frameWidth());
     Label3Area->setWidget(Label3);
+    // The "?" buttons follow their tasks when the list scrolls or grows.
+    connect(Label3Area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeHintButtons(); });
+    Label3->installEventFilter(this);
 
     Frame1 = new vb::Frame(this, QString(), 3840, 5640, 1935, 735);
     Command2 = new vb::CommandButton(Frame1, QStringLiteral("原文"), 240, 240, 615, 375);
@@ -151,6 +156,92 @@ void Form7::load()
         Combo3->addItem(type);
     for (const QString &entry : setEntries(drill::chosenModule(app), drill::chosenSection(app)))
         List1->addItem(entry);
+    enableSetButtons(List1->count() > 0);
+}
+
+void Form7::enableSetButtons(bool on)
+{
+    for (vb::CommandButton *button : Command1)
+        button->setEnabled(on);
+    Command2->setEnabled(on);
+    Command3->setEnabled(on);
+}
+
+bool Form7::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label3 && event->type() == QEvent::Resize)
+        placeHintButtons();
+    return Form::eventFilter(watched, event);
+}
+
+QList<int> Form7::taskLineMiddles() const
+{
+    const OperationTaskSet *set =
+        List1->count() > 0 ? findOperationTaskSet(Label5->caption().toStdString(), Label4->caption().toStdString(),
+                                                  List1->listIndex())
+                           : nullptr;
+    if (!set || Label3->caption() != taskListText(*set))
+        return {};
+    // The label lays its text out as QPainter::drawText does with word wrap:
+    // one layout, line breaks as line separators, the leading above each line.
+    QString text = Label3->caption();
+    // The tasks are the entries with something to read; blank entries only space them.
+    QList<int> starts;
+    int offset = 1;  // the list starts with a line feed
+    for (const char *entry : set->entries) {
+        const QString line = QString::fromUtf8(entry);
+        if (!line.trimmed().isEmpty())
+            starts << offset;
+        offset += int(line.size()) + 2;
+    }
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QRect area = Label3->contentsRect().adjusted(Label3->margin(), Label3->margin(), -Label3->margin(),
+                                                        -Label3->margin());
+    QTextLayout layout(text, Label3->font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(Label3->font()).leading();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    QList<int> middles;
+    for (int start : starts) {
+        const QTextLine line = layout.lineForTextPosition(std::min(start, int(text.size())));
+        middles << (line.isValid() ? area.top() + qRound(line.y() + line.height() / 2) : area.top());
+    }
+    return middles;
+}
+
+void Form7::placeHintButtons()
+{
+    QList<int> middles = taskLineMiddles();
+    if (middles.isEmpty()) {
+        for (std::size_t i = 0; i < Command1.size(); ++i) {
+            Command1[i]->move(Command1[i]->x(), m_designTops[i]);
+            Command1[i]->setVisible(true);
+        }
+        return;
+    }
+    // The buttons of a set with fewer tasks (their fillers) follow the last task.
+    const int step = 2 * QFontMetrics(Label3->font()).lineSpacing();
+    while (middles.size() < int(Command1.size()))
+        middles << middles.back() + step;
+    for (std::size_t i = 0; i < Command1.size(); ++i) {
+        vb::CommandButton *button = Command1[i];
+        // Into the buttons' column, which stands level with the task area.
+        const int middle = Label3->mapTo(Frame3, QPoint(0, middles[int(i)])).y() - Frame2->y();
+        button->move(button->x(), middle - button->height() / 2);
+        const int viewTop = Label3Area->y() - Frame2->y() + Label3Area->frameWidth();
+        const int viewBottom = viewTop + Label3Area->viewport()->height();
+        button->setVisible(middle >= viewTop && middle <= viewBottom);
+    }
 }
 
 void Form7::List1_Click()
@@ -162,11 +253,15 @@ void Form7::List1_Click()
     if (List1->count() == 0) {
         // Nothing to choose: say so rather than leave an empty task list.
         Label3->setCaption(noSetNotice());
+        enableSetButtons(false);
+        placeHintButtons();
         return;
     }
+    enableSetButtons(true);
     if (const OperationTaskSet *set = findOperationTaskSet(Label5->caption().toStdString(),
                                                            Label4->caption().toStdString(), List1->listIndex()))
         Label3->setCaption(taskListText(*set));
+    placeHintButtons();
 }
 
 void Form7::Command1_Click(int index)

@@ -6,6 +6,7 @@
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
+#include <QList>
 #include <QScrollArea>
 #include <QStringList>
 
@@ -47,7 +48,19 @@ public:
     void Combo3_Click();
     void Command8_Click();
 
+    // Where the first line of each task of the shown list stands in the task
+    // label (its vertical middle, label coordinates); empty without a task list.
+    QList<int> taskLineMiddles() const;
+
 protected:
     // The title-bar close goes back to chapter study, as "返回" does.
     void titleBarClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Puts each "?" beside the first line of its task, where the list has scrolled to.
+    void placeHintButtons();
+    // The buttons that act on a task set work only while one is shown.
+    void enableSetButtons(bool on);
+    std::array<int, 5> m_designTops{};
 };

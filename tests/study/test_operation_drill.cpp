@@ -259,6 +259,10 @@ private slots:
                 if (needed > tasks->Label3Area->viewport()->height())
                     QVERIFY(tasks->Label3Area->verticalScrollBar()->maximum() > 0);
                 for (int k = 0; k < 5; ++k) {
+                    // The learner scrolls the list until the task's "?" shows.
+                    QScrollBar *scroll = tasks->Label3Area->verticalScrollBar();
+                    for (int v = 0; v <= scroll->maximum() && !tasks->Command1[std::size_t(k)]->isVisible(); ++v)
+                        scroll->setValue(v);
                     click(tasks->Command1[std::size_t(k)]);
                     Form30 &hint = t.forms().get<Form30>();
                     QVERIFY(hint.isVisible());
@@ -419,16 +423,92 @@ private slots:
         QCOMPARE(tasks->List1->listIndex(), -1);
         QCOMPARE(tasks->Label3->caption(), Form7::noSetNotice());
         QVERIFY(tasks->Label3->caption().contains(s("没有操作题")));
-        // A hint button shows the hint window with what it held.
-        click(tasks->Command1[0]);
-        QVERIFY(t.forms().get<Form30>().isVisible());
-        QCOMPARE(t.forms().get<Form30>().Label1->caption(), QStringLiteral("Label1"));
-        // "原文" and "样张" do nothing.
-        click(tasks->Command2);
-        click(tasks->Command3);
+        // Without a set, the hint buttons, "原文" and "样张" are off.
+        for (vb::CommandButton *button : tasks->Command1)
+            QVERIFY(!button->isEnabled());
+        QVERIFY(!tasks->Command2->isEnabled());
+        QVERIFY(!tasks->Command3->isEnabled());
+        QTest::mouseClick(tasks->Command1[0], Qt::LeftButton);
+        QVERIFY(!t.forms().isLoaded<Form30>());
         QVERIFY(t.office.texts.isEmpty() && t.office.tables.isEmpty());
         QVERIFY(loadedPictureWindows(t).isEmpty());
         QVERIFY(t.messages.asked.isEmpty());
+        // A section with sets turns them on again.
+        click(tasks->Command8);
+        Form7 *other = openOperationDrill(t, 2, 3);
+        QVERIFY(other);
+        chooseSet(*other, 0);
+        QVERIFY(other->Command1[0]->isEnabled() && other->Command2->isEnabled() && other->Command3->isEnabled());
+    }
+
+    // Each "?" stands beside the first line of its task, found in the drawn
+    // text itself, and moves with the list when it scrolls.
+    void hintButtonsStandBesideTheirTasks_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Windows 7, set 2") << 2 << 3 << 1;
+        QTest::newRow("Windows 7, set 3") << 2 << 3 << 2;
+        QTest::newRow("Word, set 1") << 3 << 2 << 0;
+        QTest::newRow("Excel, set 3") << 4 << 3 << 2;
+        QTest::newRow("PowerPoint") << 5 << 6 << 1;
+    }
+    void hintButtonsStandBesideTheirTasks()
+    {
+        QFETCH(int, module);
+        QFETCH(int, section);
+        QFETCH(int, row);
+        TestApp t;
+        Form7 *tasks = openOperationDrill(t, module, section);
+        QVERIFY(tasks);
+        chooseSet(*tasks, row);
+        const OperationTaskSet *set = findOperationTaskSet(tasks->Label5->caption().toStdString(),
+                                                           tasks->Label4->caption().toStdString(), row);
+        QVERIFY(set);
+        QScrollBar *scroll = tasks->Label3Area->verticalScrollBar();
+        for (int position : {0, scroll->maximum()}) {
+            scroll->setValue(position);
+            // The bands of rows with ink in the drawn task list, grouped into
+            // tasks by the blank line between two tasks.
+            const QImage ink = tasks->Label3->grab().toImage();
+            QList<std::pair<int, int>> bands;
+            for (int y = 0; y < ink.height(); ++y) {
+                bool dark = false;
+                for (int x = 0; x < ink.width() && !dark; ++x)
+                    dark = qGray(ink.pixel(x, y)) < 128;
+                if (dark && (bands.isEmpty() || bands.back().second < y - 1))
+                    bands.append({y, y});
+                else if (dark)
+                    bands.back().second = y;
+            }
+            QVERIFY(!bands.isEmpty());
+            const int lineStep = QFontMetrics(tasks->Label3->font()).lineSpacing();
+            QList<std::pair<int, int>> firstLines{bands.front()};
+            for (qsizetype b = 1; b < bands.size(); ++b) {
+                if (bands[b].first - bands[b - 1].first > lineStep * 3 / 2)
+                    firstLines.append(bands[b]);
+            }
+            int taskCount = 0;
+            for (const char *entry : set->entries)
+                taskCount += QString::fromUtf8(entry).trimmed().isEmpty() ? 0 : 1;
+            QCOMPARE(int(firstLines.size()), taskCount);
+            for (std::size_t i = 0; i < tasks->Command1.size(); ++i) {
+                if (int(i) >= taskCount)
+                    continue;  // a filler's button, after the last task
+                const std::pair<int, int> line = firstLines[int(i)];
+                vb::CommandButton *button = tasks->Command1[i];
+                const int middle = tasks->Label3->mapFromGlobal(button->mapToGlobal(QPoint(0, button->height() / 2))).y();
+                const int viewTop = tasks->Label3->mapFrom(tasks->Label3Area->viewport(), QPoint(0, 0)).y();
+                const bool inView = middle >= viewTop && middle <= viewTop + tasks->Label3Area->viewport()->height();
+                QCOMPARE(button->isVisible(), inView);
+                if (!inView)
+                    continue;
+                QVERIFY2(middle >= line.first - 2 && middle <= line.second + 2,
+                         qPrintable(QStringLiteral("task %1 at %2, its first line %3 to %4, scrolled %5")
+                                        .arg(i + 1).arg(middle).arg(line.first).arg(line.second).arg(position)));
+            }
+        }
     }
 
     // A caption that differs by one character matches no set, source or sample.
