@@ -3,9 +3,16 @@
 #include "common/app_context.h"
 #include "runtime/form.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <optional>
+
+namespace {
+// The room a title bar takes beside its title: icon, close button, margins.
+constexpr int TitleBarExtras = 110;
+} // namespace
 
 MsgAnswer RealMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
 {
@@ -36,6 +43,15 @@ MsgAnswer RealMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
                                                            : QMessageBox::StandardButtons(first | second));
     box.setDefaultButton(request.defaultButton == 1 && second != QMessageBox::NoButton ? second : first);
     box.setEscapeButton(second != QMessageBox::NoButton ? second : first);
+    // Wide enough for its whole title: the window manager elides a long title
+    // in a short box. The title bar's buttons and icon need room beside it.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarExtras;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;

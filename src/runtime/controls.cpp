@@ -5,6 +5,7 @@
 #include "runtime/units.h"
 
 #include <QAccessible>
+#include <cmath>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -219,6 +220,18 @@ void Label::fitHeight()
 void Label::setBorder(bool single)
 {
     setFrameStyle(single ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void Label::fitCaptionWidth()
+{
+    QFont f = font();
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const int room = contentsRect().width() - 2 * margin();
+    const int needed = QFontMetrics(f).horizontalAdvance(text());
+    const qsizetype gaps = text().size();
+    if (needed > room && gaps > 0)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -std::ceil(qreal(needed - room) / qreal(gaps)));
+    setFont(f);
 }
 
 void Label::setLink(bool handCursor)

@@ -96,6 +96,10 @@ public:
     void setText(const QString &text);
     void setBorder(bool single);
     void setLink(bool handCursor);
+    // Sets the characters a little closer when a one-line caption is wider
+    // than the label (this machine's fonts run wider than the layouts were
+    // measured with), so that no character is cut.
+    void fitCaptionWidth();
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

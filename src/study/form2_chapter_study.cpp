@@ -69,6 +69,22 @@ Form2::Form2(AppContext &app) : Form(app)
     Text1 = new vb::TextBox(Frame1, QString(), 120, 360, 4845, 3135);
     Text1->setFont(vb::font(QStringLiteral("楷体_GB2312"), 14.25));
 
+    // The section list is as wide as its longest name (this machine's fonts
+    // run wider than the layout was measured with); the overview gives way.
+    int longest = 0;
+    for (const Module &m : modules) {
+        for (const char *section : m.sections)
+            longest = std::max(longest, List1->fontMetrics().horizontalAdvance(QString::fromUtf8(section)));
+    }
+    const int needed = longest + 2 * List1->frameWidth() + 8;  // the item's own margins
+    if (const int extra = needed - List1->width(); extra > 0) {
+        List1->resize(List1->width() + extra, List1->height());
+        Frame5->resize(Frame5->width() + extra, Frame5->height());
+        Frame2->resize(Frame2->width() + extra, Frame2->height());
+        Frame1->setGeometry(Frame1->x() + extra, Frame1->y(), Frame1->width() - extra, Frame1->height());
+        Text1->resize(Text1->width() - extra, Text1->height());
+    }
+
     Command1 = new vb::CommandButton(this, QStringLiteral("本章节同步习题训练"), 3480, 3840, 3615, 495);
     Command1->setFont(vb::font(QStringLiteral("宋体"), 15, true));
     Command1->setColoured(0x00C0FFFF);

@@ -64,6 +64,7 @@ Form5::Form5(AppContext &app) : Form(app)
     Label5->setFont(vb::font(QStringLiteral("宋体"), 14.25, true));
     Label5->setBorder(true);
     Label5->setWordWrap(false);
+    Label5->fitCaptionWidth();  // the colon shows whole
     vb::setForeColor(Label5, 0x00FF0000);
     Text1 = new vb::TextBox(Frame2, QString(), 8400, 600, 1335, 585);
     Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));

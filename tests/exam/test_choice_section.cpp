@@ -90,6 +90,30 @@ void choose(Form11 &f, QChar letter)
 class TestChoiceSection : public QObject {
     Q_OBJECT
 private slots:
+    // The drawn buttons and the question-number field lie whole inside the
+    // window, each under its click area.
+    void drawnButtonsFitTheWindow()
+    {
+        TestApp t;
+        Form11 &f = enterTraining(t, QStringLiteral("第1套"));
+        const QImage shot = f.grab().toImage();
+        QCOMPARE(shot.width(), 1016);
+        auto blue = [&](int x, int y) {
+            const QColor c = shot.pixelColor(x, y);
+            return c.blue() > 150 && c.red() < 140;
+        };
+        for (vb::ClickArea *area : f.Image2) {
+            const QRect r = area->geometry().intersected(f.rect());
+            const int y = r.center().y();
+            QVERIFY2(blue(r.left() + 4, y), qPrintable(area->accessibleName()));
+            // The drawn button closes before the window's edge: light again at its right.
+            int x = r.left() + 4;
+            while (x < shot.width() && blue(x, y))
+                ++x;
+            QVERIFY2(x < shot.width() - 1, qPrintable(area->accessibleName()));
+        }
+    }
+
     void designState()
     {
         TestApp t;

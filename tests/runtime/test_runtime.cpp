@@ -166,6 +166,26 @@ private slots:
         QCOMPARE(again.goneOn, 1);
     }
 
+    void shortBoxesAreWideEnoughForTheirTitle()
+    {
+        TestApp t;
+        t.messages.real = true;
+        WindowC &c = t.forms().show<WindowC>();
+        int width = 0;
+        QString title;
+        t.messages.whileOpen.push_back([&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                width = box->width();
+                title = box->windowTitle();
+            }
+        });
+        t.app->messages.ask(&c, {AppContext::appTitle(), QStringLiteral("好。"), MsgButtons::Ok});
+        QCOMPARE(title, AppContext::appTitle());
+        QFont bold = c.font();
+        bold.setBold(true);
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
+    }
+
     void ticksRunClickExactlyOnceWhateverTicksThem()
     {
         TestApp t;

@@ -8,6 +8,8 @@
 #include "study/form7_operation_drill.h"
 #include "study/form8_choice_drill.h"
 
+#include <QScrollBar>
+
 namespace {
 const QStringList moduleCaptions = {"计算机基础知识", "", "计算机系统", "Word 2010的使用", "Excel 2010的使用",
                                     "PowerPoint 2010的使用", "因特网基础与简单应用"};
@@ -78,6 +80,17 @@ private slots:
         QCOMPARE(study.List1->listIndex(), 0);
         QCOMPARE(study.tickedModule(), module);
         QVERIFY(study.Text1->text().startsWith(QStringLiteral("    本部分")));
+        // Every name shows whole, with no scroll bar across the list.
+        QCoreApplication::processEvents();
+        QCOMPARE(study.List1->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < study.List1->count(); ++row) {
+            const QRect item = study.List1->visualItemRect(study.List1->item(row));
+            QVERIFY2(study.List1->fontMetrics().horizontalAdvance(study.List1->item(row)->text()) <= item.width(),
+                     qPrintable(study.List1->item(row)->text()));
+            QVERIFY(study.List1->viewport()->rect().contains(item));
+        }
+        QVERIFY(study.Frame1->geometry().right() < study.width());
+        QVERIFY(study.Frame2->geometry().right() < study.Frame1->x());
     }
 
     void overviewOfEverySection_data()

@@ -119,6 +119,9 @@ private slots:
         QCOMPARE(fill.Label1->caption(), QStringLiteral("习题类型"));
         QCOMPARE(fill.Label4->caption(), QStringLiteral("  请仔细阅读填空题题目，然后将答案写在右边的填写答案处："));
         QCOMPARE(fill.Label5->caption(), QStringLiteral("填写答案："));
+        // The heading shows whole, its colon too.
+        QVERIFY(QFontMetrics(fill.Label5->font()).horizontalAdvance(fill.Label5->caption())
+                <= fill.Label5->contentsRect().width());
         QCOMPARE(fill.Command2->text(), QStringLiteral("评析"));
         QCOMPARE(fill.Command1[0]->text(), QStringLiteral("上一题"));
         QCOMPARE(fill.Command1[1]->text(), QStringLiteral("下一题"));
