@@ -13,6 +13,10 @@
 #include "shell/form10_paper_chooser.h"
 #include "shell/form21_mode_chooser.h"
 
+#include <QTextOption>
+
+#include <algorithm>
+
 namespace {
 constexpr unsigned int White = 0x00FFFFFF;
 constexpr unsigned int LightBlue = 0x00FF8080;  // red 128, green 128, blue 255
@@ -52,10 +56,36 @@ constexpr RowPlace Places[Form1::CellRows + 1] = {
     {8400, 8520, 615, 180, 8400, 180, 8400},
 };
 
-// A borderless result cell: shows what the rows write, takes no typing.
+constexpr unsigned int Grid = 0x00D3B69F;  // the lines of the drawn table
+
+// Rows 1 to 23: the extent of a row's cells in pixels, its number's digits
+// counted from the upper middle of their label. The drawing puts each line
+// halfway through the gap between two rows (assets/exam/sources).
+std::pair<double, double> rowExtent(int k)
+{
+    const RowPlace &p = Places[k];
+    const double top = std::min({p.numberTop / 15.0 + 3, p.scoreTop / 15.0, p.keyTop / 15.0, p.answerTop / 15.0});
+    const double bottom = std::max({p.numberTop / 15.0 + 14, (p.scoreTop + p.scoreHeight) / 15.0,
+                                    (p.keyTop + p.keyHeight) / 15.0, (p.answerTop + 180) / 15.0});
+    return {top, bottom};
+}
+
+int lineBelowRow(int k)
+{
+    if (k == 0)
+        return 55;  // the header's bottom line
+    if (k >= Form1::CellRows)
+        return 584;
+    return int((rowExtent(k).second + rowExtent(k + 1).first) / 2);
+}
+
+// A borderless result cell: shows what the rows write, centred, takes no typing.
 vb::TextBox *resultCell(QWidget *parent, int x, int y, int w, int h)
 {
     auto *cell = new vb::TextBox(parent, QString(), x, y, w, h);
+    QTextOption centred = cell->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    cell->document()->setDefaultTextOption(centred);
     cell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cell->setFrameStyle(QFrame::NoFrame);
     cell->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -86,6 +116,9 @@ Form1::Form1(AppContext &app) : Form(app)
         Shape[3 + i] = new vb::Shape(Frame2, 960 * (i + 1), 8760, 975, 375);
     for (int i = 0; i < 6; ++i)
         Shape[8 + i] = new vb::Shape(Frame2, 960 * i, 9120, 975, 495);
+    // Rows 24 and 25 in the drawn table's own lines.
+    for (std::size_t i = 1; i < Shape.size(); ++i)
+        vb::setForeColor(Shape[i], Grid);
 
     const int patchTops[] = {1800, 2160, 2520, 4560, 4920, 5280, 7320, 7680, 8040, 8400};
     for (int i = 0; i < 16; ++i) {
@@ -93,6 +126,15 @@ Form1::Form1(AppContext &app) : Form(app)
         Label2[i] = new vb::Label(Frame2, QString(), scoreColumn ? 2160 : 4080, patchTops[scoreColumn ? i : i - 10], 495, 255);
         vb::setBackColor(Label2[i], White);
         vb::setForeColor(Label2[i], 0x00000000);
+        Label2[i]->setAutoFillBackground(false);  // white on white: it would only hide the drawn lines
+    }
+
+    for (int k = 1; k <= Rows; ++k) {
+        const auto [top, bottom] = rowBand(k);
+        NumberCell[k] = new vb::ClickArea(Frame2, QString::number(k), 0, top * 15, 64 * 15, (bottom - top) * 15);
+        NumberCell[k]->setCursor(Qt::PointingHandCursor);
+        NumberCell[k]->setToolTip(QString());
+        NumberCell[k]->onClick = [this, k] { Label3_Click(k); };
     }
 
     const QFont number = vb::font(QStringLiteral("宋体"), 10.5);
@@ -102,9 +144,12 @@ Form1::Form1(AppContext &app) : Form(app)
         Label3[k] = new vb::Label(Frame2, QString::number(k), 120, top, 855, 255);
         Label3[k]->setFont(number);
         Label3[k]->setWordWrap(false);
-        Label3[k]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Label3[k]->setAlignment(Qt::AlignCenter);
         Label3[k]->setLink(true);
         Label3[k]->onClick = [this, k] { Label3_Click(k); };
+        // The mouse goes to the drawn cell below: some numbers reach a little
+        // into the neighbouring row's cell.
+        Label3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     vb::setBackColor(Label3[1], LightBlue);
 
@@ -122,6 +167,7 @@ Form1::Form1(AppContext &app) : Form(app)
         auto *l = new vb::Label(Frame2, QString::fromUtf8(caption), left, top, width, 255);
         l->setWordWrap(false);
         vb::setBackColor(l, White);
+        l->setAutoFillBackground(false);  // white on white: it would only hide the drawn lines
         if (centred)
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return l;
@@ -166,6 +212,24 @@ void Form1::load()
     showItem(1);
 }
 
+std::pair<int, int> Form1::rowBand(int k)
+{
+    if (k == 24)
+        return {584, 609};
+    if (k == 25)
+        return {609, 641};
+    return {lineBelowRow(k - 1) + 1, lineBelowRow(k)};
+}
+
+void Form1::markRow(int k)
+{
+    // Only the chosen number shows its back: a white one would hide the drawn lines.
+    for (int i = 1; i <= Rows; ++i) {
+        vb::setBackColor(Label3[i], i == k ? LightBlue : White);
+        Label3[i]->setAutoFillBackground(i == k);
+    }
+}
+
 QString Form1::questionText(int k) const
 {
     const PaperItems &items = app.items;
@@ -189,9 +253,7 @@ void Form1::showItem(int k)
 
 void Form1::Label3_Click(int k)
 {
-    for (int i = 1; i <= Rows; ++i)
-        vb::setBackColor(Label3[i], White);
-    vb::setBackColor(Label3[k], LightBlue);
+    markRow(k);
     showItem(k);
 }
 

@@ -26,6 +26,9 @@ public:
     std::array<vb::Shape *, 14> Shape{};  // Shape1 to Shape13: the grid of rows 24 and 25 (index 0 unused)
     std::array<vb::Label *, 16> Label2{};  // blank white patches
     std::array<vb::Label *, Rows + 1> Label3{};  // number cells 1 to 25 (index 0 unused)
+    // The whole drawn number cell of each row, under its number: a click
+    // anywhere in it selects the row (index 0 unused).
+    std::array<vb::ClickArea *, Rows + 1> NumberCell{};
     std::array<vb::TextBox *, CellRows + 1> Text3{};  // score cells 1 to 23
     std::array<vb::TextBox *, CellRows + 1> Text4{};  // key cells 1 to 23
     std::array<vb::TextBox *, CellRows + 1> Text5{};  // answer cells 1 to 23
@@ -38,10 +41,14 @@ public:
     QMenu *popmenu;
 
     void Label3_Click(int k);
+    // The drawn band of row k (1 to 25), top and bottom in pixels of the picture.
+    static std::pair<int, int> rowBand(int k);
     void Command1_Click();
 
     // The review texts of item k as the boxes show them.
     QString questionText(int k) const;
+    // The chosen row's number on light blue, the others on the drawn white.
+    void markRow(int k);
     QString answerText(int k) const;
 
 private:

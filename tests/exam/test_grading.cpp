@@ -42,6 +42,46 @@ QString crlf()
 class TestGrading : public QObject {
     Q_OBJECT
 private slots:
+    // The drawn table follows the cells: every row's number, score, key and
+    // answer lie between two drawn lines, and a click anywhere in a drawn
+    // number cell selects its row.
+    void cellsSitInsideTheDrawnTable()
+    {
+        TestApp t;
+        loadPaper(t, QStringLiteral("第3套"));
+        Form1 &f = t.forms().show<Form1>();
+        const QImage drawn = f.grab().toImage();
+        // The drawn lines of the number column, found at its left edge below the header.
+        QList<int> lines;
+        for (int y = 57; y < 641; ++y) {
+            const QColor c = drawn.pixelColor(3, y);
+            if (c.blue() - c.red() > 30 && (lines.isEmpty() || lines.back() < y - 1))
+                lines << y;
+        }
+        QCOMPARE(lines.size(), 25);  // under each row, the last drawn by the window
+        lines.prepend(55);  // the header's bottom line
+        for (int k = 1; k <= 25; ++k) {
+            const int top = lines[k - 1], bottom = lines[k];
+            const QString where = QStringLiteral("row %1 between %2 and %3").arg(k).arg(top).arg(bottom);
+            const int middle = f.Label3[k]->geometry().center().y();
+            QVERIFY2(middle > top && middle < bottom, qPrintable(where));
+            if (k <= Form1::CellRows) {
+                for (vb::TextBox *cell : {f.Text3[k], f.Text4[k], f.Text5[k]}) {
+                    QVERIFY2(cell->geometry().top() > top && cell->geometry().bottom() < bottom,
+                             qPrintable(where + QLatin1Char(' ') + cell->accessibleName()));
+                }
+            }
+            for (int y : {top + 1, (top + bottom) / 2, bottom - 1}) {
+                for (int x : {2, 32, 62}) {
+                    QTest::mouseClick(f.childAt(x, y), Qt::LeftButton, {}, f.childAt(x, y)->mapFrom(&f, QPoint(x, y)));
+                    QVERIFY2(vb::backColor(f.Label3[k]) == LightBlue, qPrintable(where + QStringLiteral(" at %1,%2").arg(x).arg(y)));
+                    QCOMPARE(f.Text1->text(), f.questionText(k));
+                    f.Label3_Click(k == 1 ? 2 : 1);  // away, for the next click
+                }
+            }
+        }
+    }
+
     void shownWithoutAnyAnswerLoadsTheKeys()
     {
         TestApp t;
