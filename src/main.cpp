@@ -43,6 +43,7 @@ int main(int argc, char *argv[])
         messages.ask(nullptr, {AppContext::appTitle(), problems, MsgButtons::Ok, MsgIcon::Warning});
     app.random = &random;
     app.forms.onEnd = [] { QApplication::quit(); };
+    app.forms.setKeepOnScreen(true);
 
     app.forms.show<Form70>();
     return QApplication::exec();

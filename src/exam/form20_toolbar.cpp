@@ -10,6 +10,7 @@
 #include "exam/mock_examinee.h"
 #include "papers/paper_loader.h"
 #include "platform/message_boxes.h"
+#include "platform/screen_strip.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
 
@@ -103,6 +104,25 @@ void Form20::Timer1_Timer()
         countAnswers(app);
         showProgress();
     }
+}
+
+void Form20::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    reserveTopStrip(this);
+}
+
+void Form20::hideEvent(QHideEvent *event)
+{
+    releaseStrip(this);
+    Form::hideEvent(event);
+}
+
+void Form20::moveEvent(QMoveEvent *event)
+{
+    Form::moveEvent(event);
+    if (isVisible())
+        reserveTopStrip(this);
 }
 
 void Form20::titleBarClose()

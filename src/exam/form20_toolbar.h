@@ -41,6 +41,11 @@ protected:
     // The window manager's close request (Alt+F4) is refused while an
     // examination runs: the clock and "交卷" must stay.
     void titleBarClose() override;
+    // On screen, the toolbar keeps its strip at the top of the screen, so that
+    // maximised office windows leave it free; hidden or unloaded, it gives it back.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Shows the answer-progress window; once the examination time is up it

@@ -4,6 +4,8 @@
 #include "runtime/form.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,10 +63,40 @@ bool Forms::anyShown() const
     return std::any_of(m_loaded.begin(), m_loaded.end(), [](const auto &e) { return e.second->isShown(); });
 }
 
+namespace {
+// Moves a window that is about to be shown into the screen's free area,
+// allowing for the frame the window manager adds. Window managers differ in
+// where they put the frame of a window placed at (x, y): some put the client
+// area there, others the frame's corner. The place chosen fits either way.
+void fitOnScreen(Form &form)
+{
+    QScreen *screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A frameless window (a client screen, the toolbar) may use the whole
+    // screen; a framed one keeps out of the strips that panels reserve.
+    const bool framed = !form.windowFlags().testFlag(Qt::FramelessWindowHint);
+    const QRect free = framed ? screen->availableGeometry() : screen->geometry();
+    const QMargins frame = framed ? QMargins(4, 24, 4, 4) : QMargins();
+    const QRect client = form.geometry();
+    const int widest = frame.left() + client.width() + frame.right();
+    const int tallest = frame.top() + client.height() + frame.bottom();
+    int x = client.x(), y = client.y();
+    x = std::min(x, free.x() + free.width() - widest);
+    y = std::min(y, free.y() + free.height() - tallest);
+    x = std::max(x, free.x() + frame.left());
+    y = std::max(y, free.y() + frame.top());
+    if (QPoint(x, y) != client.topLeft())
+        form.setGeometry(QRect(QPoint(x, y), client.size()));  // the client area, without the frame
+}
+} // namespace
+
 void Forms::show(Form &form)
 {
     if (m_ended || form.isFaceless())
         return;
+    if (m_keepOnScreen && !form.isVisible())
+        fitOnScreen(form);
     form.QWidget::show();
     form.raise();
     form.activateWindow();

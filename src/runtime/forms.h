@@ -68,6 +68,11 @@ public:
 
     void show(Form &form);
     void hide(Form &form);
+    // Windows coming on screen are moved, where needed, so that they fit the
+    // screen's free area (a small screen, a panel or the examination toolbar's
+    // strip): nothing is cut off. The program turns this on; tests keep the
+    // layouts' own places unless they test it.
+    void setKeepOnScreen(bool on) { m_keepOnScreen = on; }
     // Drops the window from the registry now and destroys it once control is
     // back in the event loop, so a handler may unload its own window and run on.
     void unload(Form &form);
@@ -115,5 +120,6 @@ private:
     std::vector<Form *> m_unloaded;  // dropped, waiting for the handlers to end
     int m_handlerDepth = 0;
     bool m_destructionScheduled = false;
+    bool m_keepOnScreen = false;
     bool m_ended = false;
 };

@@ -9,6 +9,7 @@
 #include "exam/form17_warning.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
+#include "platform/screen_strip.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/form22_operation_loader.h"
 #include "papers/form23_choice_loader.h"
@@ -59,6 +60,22 @@ int timeUpMessages(const TestApp &t)
 class TestExamToolbar : public QObject {
     Q_OBJECT
 private slots:
+    // The strip the toolbar keeps at the top of the screen: from the top edge
+    // down to its bottom, as wide as the toolbar.
+    void toolbarKeepsItsStripOfTheScreen()
+    {
+        TestApp t;
+        road::start(t, 0.26);
+        Form20 &toolbar = t.forms().get<Form20>();
+        QVERIFY(toolbar.isVisible());
+        const StripReservation r = topStripOf(&toolbar);
+        QCOMPARE(r.values[2], unsigned(toolbar.geometry().bottom() + 1));
+        QCOMPARE(r.values[8], unsigned(toolbar.geometry().left()));
+        QCOMPARE(r.values[9], unsigned(toolbar.geometry().right()));
+        for (int i : {0, 1, 3, 4, 5, 6, 7, 10, 11})
+            QCOMPARE(r.values[i], 0u);
+    }
+
     void toolbarAsLaidOut()
     {
         TestApp t;

@@ -7,6 +7,8 @@
 #include "runtime/units.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -184,6 +186,25 @@ private slots:
         QFont bold = c.font();
         bold.setBold(true);
         QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(width)));
+    }
+
+    void windowsComingOnScreenFitItsFreeArea()
+    {
+        TestApp t;
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        WindowA &a = t.forms().get<WindowA>();
+        a.setGeometry(QRect(QPoint(free.right() - 50, free.bottom() - 40), a.size()));
+        t.forms().show(a);
+        QCOMPARE(a.geometry().topLeft(), QPoint(free.right() - 50, free.bottom() - 40));  // off by default: the layout's place
+        t.forms().hide(a);
+        t.forms().setKeepOnScreen(true);
+        t.forms().show(a);
+        QVERIFY2(free.contains(a.geometry().adjusted(-4, -30, 4, 4)), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height()).arg(free.width()).arg(free.height()) + QStringLiteral(" at %1,%2").arg(free.x()).arg(free.y())));
+        const QPoint kept(free.left() + 20, free.top() + 40);
+        t.forms().hide(a);
+        a.setGeometry(QRect(kept, a.size()));
+        t.forms().show(a);
+        QCOMPARE(a.geometry().topLeft(), kept);  // a window that fits stays where it is
     }
 
     void ticksRunClickExactlyOnceWhateverTicksThem()
