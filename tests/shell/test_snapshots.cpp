@@ -2,6 +2,12 @@
 // and checks that each has the client size its layout gives.
 #include "fakes.h"
 
+#include <QDirIterator>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstring>
+
 #include "exam/form11_choice_section.h"
 #include "exam/form1_grading.h"
 #include "exam/form12_login.h"
@@ -41,6 +47,46 @@
 class TestSnapshots : public QObject {
     Q_OBJECT
 private slots:
+    // The artwork the program draws is our drawings with their text as
+    // outlines: it looks the same as the drawings we keep, and no text is left
+    // that would need a font.
+    void outlinedDrawingsLookLikeTheirSources()
+    {
+        QDirIterator it(QStringLiteral(ARTWORK_SOURCE_DIR), {QStringLiteral("*.svg")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int compared = 0;
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString resource = QStringLiteral(":") + source.mid(int(std::strlen(ARTWORK_SOURCE_DIR)));
+            QFile built(resource);
+            QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(resource));
+            QVERIFY2(!built.readAll().contains("<text"), qPrintable(resource));
+            auto render = [](const QString &file) {
+                QSvgRenderer renderer(file);
+                QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                renderer.render(&painter);
+                return image;
+            };
+            const QImage a = render(source), b = render(resource);
+            QCOMPARE(a.size(), b.size());
+            qint64 differing = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    differing += std::abs(qRed(p) - qRed(q)) > 51 || std::abs(qGreen(p) - qGreen(q)) > 51
+                                 || std::abs(qBlue(p) - qBlue(q)) > 51 || std::abs(qAlpha(p) - qAlpha(q)) > 51;
+                }
+            }
+            // Within a few pixels' worth of antialiasing per drawing.
+            QVERIFY2(differing <= qint64(a.width()) * a.height() / 2000,
+                     qPrintable(QStringLiteral("%1: %2 pixels differ").arg(resource).arg(differing)));
+            ++compared;
+        }
+        QVERIFY(compared > 40);
+    }
+
     void windows_data()
     {
         QTest::addColumn<int>("widthTwips");
