@@ -106,6 +106,9 @@ void Form11::load()
 {
     for (vb::OptionButton *option : Option1)
         option->setValue(false);
+    // In an examination the review button stays hidden.
+    if (examinationRunning(app))
+        Command1->setVisible(false);
 }
 
 QString Form11::tickedLetter() const

@@ -438,7 +438,6 @@ Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int wid
     : Clickable(parent)
 {
     place(this, x, y, width, height);
-    setScaledContents(true);
     if (!accessibleName.isEmpty())
         setAccessibleName(accessibleName);
     setPicture(resource);
@@ -446,31 +445,58 @@ Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int wid
 
 void Picture::setPicture(const QString &resource)
 {
+    m_pending.clear();
     if (resource.isEmpty()) {
         clear();
         return;
     }
     if (resource.endsWith(QLatin1String(".svg"))) {
-        // A drawing is rendered once per size and kept: windows that load
-        // again (each examination, each paper) show it at once.
-        const QSize target = size().isEmpty() ? QSize(1, 1) : size();
-        const QString key = QStringLiteral("vb-svg:%1:%2x%3").arg(resource).arg(target.width()).arg(target.height());
-        if (QPixmapCache::cacheLimit() < 64 * 1024)
-            QPixmapCache::setCacheLimit(64 * 1024);  // the full-window drawings of the examination
-        QPixmap pm;
-        if (!QPixmapCache::find(key, &pm)) {
-            QSvgRenderer renderer(resource);
-            pm = QPixmap(target);
-            pm.fill(Qt::transparent);
-            QPainter painter(&pm);
-            renderer.render(&painter);
-            painter.end();
-            QPixmapCache::insert(key, pm);
-        }
-        setPixmap(pm);
-    } else {
-        setPixmap(QPixmap(resource));
+        clear();
+        m_pending = resource;
+        update();
+        return;
     }
+    // A bitmap is scaled to the control, as a picture box stretches it.
+    setScaledContents(true);
+    setPixmap(QPixmap(resource));
+}
+
+void Picture::renderPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    const QString resource = m_pending;
+    m_pending.clear();
+    // Rendered once per size and kept: windows that load again (each
+    // examination, each paper) show it at once.
+    const QSize target = size().isEmpty() ? QSize(1, 1) : size();
+    const QString key = QStringLiteral("vb-svg:%1:%2x%3").arg(resource).arg(target.width()).arg(target.height());
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        QSvgRenderer renderer(resource);
+        pm = QPixmap(target);
+        pm.fill(Qt::transparent);
+        QPainter painter(&pm);
+        renderer.render(&painter);
+        painter.end();
+        QPixmapCache::insert(key, pm);
+    }
+    // Already the control's size: drawn as it is, without a scaled copy.
+    setScaledContents(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setPixmap(pm);
+}
+
+QPixmap Picture::rendered()
+{
+    renderPending();
+    return pixmap();
+}
+
+void Picture::paintEvent(QPaintEvent *e)
+{
+    renderPending();
+    QLabel::paintEvent(e);
 }
 
 // --- ClickArea

@@ -201,12 +201,24 @@ private:
 };
 
 // A picture control; with a click handler it is a picture button.
+// A drawing is rendered at the control's size when it is first painted (a
+// window's hidden pages cost nothing until they are shown) and then held once:
+// drawn as it is, with no scaled copy beside it.
 class Picture : public Clickable<QLabel> {
     Q_OBJECT
 public:
     Picture(QWidget *parent, const QString &resource, int x, int y, int width, int height,
             const QString &accessibleName = {});
     void setPicture(const QString &resource);
+    // The picture as shown, rendered now if it has not been painted yet.
+    QPixmap rendered();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void renderPending();
+    QString m_pending;  // a drawing not rendered yet
 };
 
 // An invisible area over a drawn button; carries the drawn caption as its name.

@@ -5,12 +5,16 @@
 #include "runtime/units.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
 
 Form::Form(AppContext &app) : QWidget(nullptr), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     vb::installAccessibility();
-    setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
+    // One icon for every window: the application's, set once.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
     setFont(vb::font(QStringLiteral("宋体"), 9));  // the windows' default font
 }
 

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(f.Frame7->geometry(), twips(0, 8400, 12015, 1575));
         QCOMPARE(f.Command1->geometry(), twips(4560, 840, 1215, 375));
         QCOMPARE(f.Command2->geometry(), twips(5880, 840, 1095, 375));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(803, 586));
+        QCOMPARE(f.Image1->rendered().size(), QSize(803, 586));
     }
 
     void theMarkIsFourWritesAndOnlyTheGreenBackCounts()

@@ -12,10 +12,33 @@
 #include "shell/form59_main_menu.h"
 #include "shell/form70_welcome.h"
 
+#include <set>
+
 
 class TestExamRoad : public QObject {
     Q_OBJECT
 private slots:
+    // Round after round, the windows share one icon and a window's drawing is
+    // rendered once and kept: nothing piles up in the pixmap cache.
+    void repeatedRunsShareTheirIconAndDrawings()
+    {
+        std::set<qint64> icons;
+        QList<qint64> confirmation;
+        for (int round = 0; round < 3; ++round) {
+            TestApp t;
+            road::start(t, 0.26);
+            settle();
+            for (Form *form : t.forms().loaded())
+                icons.insert(form->windowIcon().cacheKey());
+            Form13 &examinee = t.forms().get<Form13>();  // loaded again for this round
+            confirmation << examinee.Image1->rendered().cacheKey();
+            QVERIFY(!examinee.Image1->rendered().isNull());
+        }
+        QCOMPARE(int(icons.size()), 1);
+        QCOMPARE(confirmation[1], confirmation[0]);
+        QCOMPARE(confirmation[2], confirmation[0]);
+    }
+
     void fromTheMainMenuToTheAnswerProgress()
     {
         TestApp t;

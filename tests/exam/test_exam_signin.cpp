@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(MockTicketNumber), Ticket);
         QCOMPARE(f.Text1->geometry(), vb::rect(7680, 4320, 2655, 495));
         QCOMPARE(f.Label5->caption(), QStringLiteral("提示：模拟准考证号为273846205837。正式考试时，请输入你的真实考号。"));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(1024, 640));
+        QCOMPARE(f.Image1->rendered().size(), QSize(1024, 640));
         QCOMPARE(f.Image1->pos(), QPoint(-8, 0));
         QCOMPARE(f.Image5->geometry(), vb::rect(7680, 4920, 1695, 495));
         QCOMPARE(f.Image5->accessibleName(), QStringLiteral("下一步"));
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(f.Image3->geometry(), vb::rect(7200, 7560, 1335, 495));
         QCOMPARE(f.Image3->accessibleName(), QStringLiteral("开始考试"));
         QCOMPARE(f.Image4->geometry(), vb::rect(14040, 0, 1215, 495));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(1024, 640));
+        QCOMPARE(f.Image1->rendered().size(), QSize(1024, 640));
     }
 
     void theDrawIsOnceAWhole1To40Label()

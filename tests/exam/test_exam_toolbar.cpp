@@ -84,7 +84,7 @@ private slots:
         QVERIFY(f.windowFlags().testFlag(Qt::Tool));  // no task-bar entry
         QVERIFY(f.isTopmost());
         QCOMPARE(f.geometry(), vb::rect(600, 0, 13530, 630));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(900, 44));
+        QCOMPARE(f.Image1->rendered().size(), QSize(900, 44));
         QCOMPARE(clock(f), QStringLiteral("89:60"));
         QCOMPARE(f.Label9->caption(), QStringLiteral("一级计算机基础及MS Office应用"));
         QCOMPARE(f.Label10->caption(), QStringLiteral("273846205837"));
