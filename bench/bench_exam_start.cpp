@@ -1,7 +1,8 @@
 // Times the start of an examination: from the click on the instructions
 // window's start picture to the operation-section window on screen, for every
 // paper 1 to 40, on a real examinee folder under a temporary drive C:.
-// Prints the median and the worst of each paper and of all runs.
+// Prints the first start of the process (cold: nothing rendered or cached
+// yet), then the median and the worst of each paper and of all runs (warm).
 //
 //   bench_exam_start [runs per paper, default 15]
 //
@@ -91,6 +92,7 @@ int main(int argc, char *argv[])
     FixedRandom random;
 
     std::vector<double> all;
+    double cold = -1;
     std::printf("paper      median ms   worst ms\n");
     for (int paper = 1; paper <= PaperCount; ++paper) {
         std::vector<double> times;
@@ -112,17 +114,24 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "paper %d: the operation-section window is not shown\n", paper);
                 return 1;
             }
-            times.push_back(ms);
-            all.push_back(ms);
+            if (cold < 0) {
+                cold = ms;  // the first start in this process
+            } else {
+                times.push_back(ms);
+                all.push_back(ms);
+            }
             app->forms.endProgram();
             app.reset();
             settle();
         }
+        if (times.empty())
+            continue;
         std::printf("%-8s %10.2f %10.2f\n", qPrintable(paperLabel(paper)), median(times),
                     *std::max_element(times.begin(), times.end()));
     }
-    std::printf("all %d starts: median %.2f ms, worst %.2f ms\n", int(all.size()), median(all),
-                *std::max_element(all.begin(), all.end()));
+    std::printf("cold (first start in the process): %.2f ms   target <= 50 ms\n", cold);
+    std::printf("warm, all %d starts: median %.2f ms, worst %.2f ms   target: median <= 18 ms\n", int(all.size()),
+                median(all), *std::max_element(all.begin(), all.end()));
     if (messages.count)
         std::printf("%d message boxes were asked\n", messages.count);
     return 0;

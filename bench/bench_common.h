@@ -1,0 +1,71 @@
+#pragma once
+// Small helpers of the benchmarks: process age, peak memory, first paint.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+#include <time.h>
+#include <unistd.h>
+
+namespace bench {
+
+// Milliseconds since this process started (from /proc).
+inline double msSinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble();  // field 22 of the whole line
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
+inline long statusKb(const char *name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Prints "<what>: <ms since start> ms, peak RSS <kB> kB" at the widget's first
+// paint, then quits.
+inline void quitAfterFirstPaint(QWidget *widget, const char *what)
+{
+    struct Watcher : QObject {
+        const char *what;
+        bool done = false;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (!done && e->type() == QEvent::Paint) {
+                done = true;
+                QTimer::singleShot(0, [w = what] {
+                    std::printf("%s: %.1f ms, peak RSS %ld kB\n", w, msSinceProcessStart(), statusKb("VmHWM"));
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
+        }
+    };
+    auto *watcher = new Watcher;
+    watcher->what = what;
+    watcher->setParent(widget);
+    widget->installEventFilter(watcher);
+}
+
+} // namespace bench
