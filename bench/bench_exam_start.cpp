@@ -17,6 +17,7 @@
 #include "platform/office_suite.h"
 #include "platform/random.h"
 #include "runtime/units.h"
+#include "shell/application_setup.h"
 #include "shell/form10_paper_chooser.h"
 
 #include <QApplication>
@@ -80,8 +81,7 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    vb::installFontSubstitutions();
+    setUpApplication(application);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
     QTemporaryDir driveRoot;

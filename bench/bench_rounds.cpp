@@ -144,10 +144,11 @@ int main(int argc, char *argv[])
         app->forms.endProgram();
         app.reset();
         settle();
-        if (round == 1) {
+        if (round == 1)
             firstPeak = bench::statusKb("VmHWM");
-            std::printf("after round 1: peak RSS %ld kB\n", firstPeak);
-        }
+        if (round == 1 || round == 2 || round == 5 || round % 10 == 0)
+            std::printf("after round %d: peak RSS %ld kB, RSS now %ld kB\n", round, bench::statusKb("VmHWM"),
+                        bench::statusKb("VmRSS"));
     }
     const long peak = bench::statusKb("VmHWM");
     std::printf("after round %d: peak RSS %ld kB (%+.1f %% of the first round's), RSS now %ld kB\n", rounds, peak,
