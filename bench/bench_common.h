@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the benchmarks: process age, peak memory, first paint.
+// Only Qt: the bare window uses them too.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>

@@ -7,6 +7,8 @@
 //   bench_exam_start [runs per paper, default 15]
 //
 // Run it in a Release build on a real display (for example under xvfb-run).
+#include "bench_services.h"
+
 #include "common/app_context.h"
 #include "common/paper_label.h"
 #include "exam/form14_instructions.h"
@@ -31,52 +33,14 @@
 #include <vector>
 
 namespace {
-// Every box is answered with its first button; the bench counts them.
-class CountingMessageBoxes : public MessageBoxes {
-public:
-    MsgAnswer ask(QWidget *, const MessageRequest &request) override
-    {
-        ++count;
-        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
-        return request.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-    int count = 0;
-};
-
-class QuietDesktop : public Desktop {
-public:
-    bool open(const QString &, QWidget *, int) override { return true; }
-    bool openFolder(const QString &) override { return true; }
-};
-
-class QuietOffice : public OfficeSuite {
-public:
-    bool newDocument() override { return true; }
-    bool newWorkbook(int) override { return true; }
-    bool newPresentation() override { return true; }
-};
-
 class FixedRandom : public Random {
 public:
     void seedFromTimeOfDay() override {}
     double next() override { return 0.0; }
 };
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 } // namespace
+
+using namespace bench;
 
 int main(int argc, char *argv[])
 {

@@ -4,6 +4,8 @@
 // per paper load.
 //
 //   bench_folder_steps [entries in the home folder, default 2000] [loads, default 200]
+#include "bench_services.h"
+
 #include "common/app_context.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/paper_loader.h"
@@ -21,21 +23,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-class OkBoxes : public MessageBoxes {
-public:
-    MsgAnswer ask(QWidget *, const MessageRequest &r) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(r.text));
-        return MsgAnswer::Ok;
-    }
-};
-class QuietDesktop : public Desktop {
-public:
-    bool open(const QString &, QWidget *, int) override { return true; }
-    bool openFolder(const QString &) override { return true; }
-};
-} // namespace
+using namespace bench;
 
 int main(int argc, char *argv[])
 {
@@ -46,7 +34,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < entries; ++i)
         QDir(home.path()).mkdir(QStringLiteral("entry%1").arg(i));
     Drive drive(home.path());
-    OkBoxes messages;
+    CountingMessageBoxes messages;
     QuietDesktop desktop;
     AppContext app(messages, desktop, &drive);
     app.forms.get<Form10>().Combo1->setText(QStringLiteral("第21套"));
@@ -58,8 +46,7 @@ int main(int argc, char *argv[])
         runPaperLoader<Form19>(app.forms);
         times.push_back(clock.nsecsElapsed() / 1e6);
         unloadPaperLoaders(app.forms);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        settle();
     }
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];

@@ -8,7 +8,7 @@
 //   bench_rounds [rounds, default 30]
 //
 // Run it in a Release build on a display (for example under xvfb-run).
-#include "bench_common.h"
+#include "bench_services.h"
 
 #include "common/app_context.h"
 #include "exam/form11_choice_section.h"
@@ -34,38 +34,14 @@
 #include <memory>
 
 namespace {
-class YesBoxes : public MessageBoxes {
-public:
-    MsgAnswer ask(QWidget *, const MessageRequest &r) override
-    {
-        return r.buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
-    }
-};
-class QuietDesktop : public Desktop {
-public:
-    bool open(const QString &, QWidget *, int) override { return true; }
-    bool openFolder(const QString &) override { return true; }
-};
-class QuietOffice : public OfficeSuite {
-public:
-    bool newDocument() override { return true; }
-    bool newWorkbook(int) override { return true; }
-    bool newPresentation() override { return true; }
-};
+using namespace bench;
+
 class CyclingRandom : public Random {
 public:
     void seedFromTimeOfDay() override {}
     double next() override { return (n++ % 40) / 40.0 + 0.001; }
     int n = 0;
 };
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 // Paints every window on screen, as the window system would have them painted.
 void paintAll(AppContext &app)
@@ -131,7 +107,7 @@ int main(int argc, char *argv[])
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     QTemporaryDir driveRoot;
     Drive drive(driveRoot.path());
-    YesBoxes messages;
+    CountingMessageBoxes messages;
     QuietDesktop desktop;
     QuietOffice office;
     CyclingRandom random;

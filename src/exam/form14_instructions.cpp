@@ -106,10 +106,8 @@ void Form14::Image3_Click()
         if (sections.Command4[i])
             sections.Command4[i]->setVisible(false);
     }
-    // The multiple-choice window hides its review button when it loads in an
-    // examination (it was unloaded above); no window is built just for that.
-    if (forms.isLoaded<Form11>())
-        forms.get<Form11>().Command1->setVisible(false);
+    // The multiple-choice window, unloaded above, hides its review button when
+    // it loads during the examination: no window is built just for that.
     // No reference answer stays in view from an earlier training run.
     forms.unload<Form9>();
     forms.unload<Form31>();

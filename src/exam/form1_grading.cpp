@@ -145,10 +145,9 @@ Form1::Form1(AppContext &app) : Form(app)
         Label3[k]->setFont(number);
         Label3[k]->setWordWrap(false);
         Label3[k]->setAlignment(Qt::AlignCenter);
-        Label3[k]->setLink(true);
         Label3[k]->onClick = [this, k] { Label3_Click(k); };
-        // The mouse goes to the drawn cell below: some numbers reach a little
-        // into the neighbouring row's cell.
+        // The mouse (and its hand cursor) goes to the drawn cell below: some
+        // numbers reach a little into the neighbouring row's cell.
         Label3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     vb::setBackColor(Label3[1], LightBlue);

@@ -89,12 +89,13 @@ QString OperationPaperLoader::folderFailureMessage(const QStringList &failures) 
            + failures.join(QLatin1Char('\n'));
 }
 
-void OperationPaperLoader::noteFailure(QStringList &failures, const QString &item) const
+namespace {
+// "where：why"; a step that failed without a known cause is a file-system fault.
+QString failureLine(const QString &item, FolderFault fault)
 {
-    const FolderFault fault = app.drive ? app.drive->lastFault() : FolderFault::Other;
-    const QString cause = folderFaultText(fault == FolderFault::None ? FolderFault::Other : fault);
-    failures << item + QStringLiteral("：") + cause;
+    return item + QStringLiteral("：") + folderFaultText(fault == FolderFault::None ? FolderFault::Other : fault);
 }
+} // namespace
 
 void OperationPaperLoader::blankTables()
 {
@@ -115,29 +116,26 @@ void OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
         failures << examinee + QStringLiteral("：") + QStringLiteral("没有可用的主文件夹，无法建立考生文件夹");
         return;
     }
-    QString failed;
-    FolderFault fault = FolderFault::None;
+    // The first step that fails names the cause; it is reported only when the
+    // examinee folder cannot be entered in the end.
+    QString firstFailure;
+    auto step = [&](bool ok, const QString &folder) {
+        if (!ok && firstFailure.isEmpty())
+            firstFailure = failureLine(folder, drive->lastFault());
+    };
+    const QString wexam = QStringLiteral("c:\\wexam");
     if (!drive->folderExists(examinee)) {
-        if (!drive->folderExists(QStringLiteral("c:\\wexam"))) {
+        if (!drive->folderExists(wexam)) {
             drive->changeDirectory(QStringLiteral("c:\\"));
-            if (!drive->makeDirectory(QStringLiteral("c:\\wexam"))) {
-                failed = QStringLiteral("c:\\wexam");
-                fault = drive->lastFault();
-            }
+            step(drive->makeDirectory(wexam), wexam);
         }
-        drive->changeDirectory(QStringLiteral("c:\\wexam"));
-        if (!drive->makeDirectory(examinee) && failed.isEmpty()) {
-            failed = examinee;
-            fault = drive->lastFault();
-        }
+        drive->changeDirectory(wexam);
+        step(drive->makeDirectory(examinee), examinee);
     }
-    if (!drive->changeDirectory(examinee)) {
-        if (failed.isEmpty()) {
-            failed = examinee;
-            fault = drive->lastFault();
-        }
-        failures << failed + QStringLiteral("：") + folderFaultText(fault == FolderFault::None ? FolderFault::Other : fault);
-    }
+    const bool entered = drive->changeDirectory(examinee);
+    step(entered, examinee);
+    if (!entered)
+        failures << firstFailure;
 }
 
 void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringList &failures)
@@ -166,7 +164,7 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
             break;
         }
         if (!ok)
-            noteFailure(failures, QStringLiteral("考生文件夹\\") + relative);
+            failures << failureLine(QStringLiteral("考生文件夹\\") + relative, drive->lastFault());
     }
 }
 

@@ -37,8 +37,8 @@ private:
     void prepareExamineeFolder(QStringList &failures);
     void runFolderSteps(const OperationPaper &paper, QStringList &failures);
     void buildSections(const OperationPaper &paper);
-    // One line per failed folder: where, and why in plain Chinese.
-    void noteFailure(QStringList &failures, const QString &item) const;
+    // The one box of a load: the examinee folder's real place, then one line
+    // per failed folder with its cause in plain Chinese.
     QString folderFailureMessage(const QStringList &failures) const;
 
     std::span<const OperationPaper> m_bank;

@@ -59,8 +59,9 @@ bool splitDrivePath(const QString &windowsPath, QStringList &parts)
     return true;
 }
 
-// Lists the names of an open directory (the descriptor stays open).
-std::vector<QByteArray> listNames(int dirFd)
+} // namespace
+
+std::vector<QByteArray> folderEntries(int dirFd)
 {
     std::vector<QByteArray> names;
     const int copy = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -80,6 +81,27 @@ std::vector<QByteArray> listNames(int dirFd)
     return names;
 }
 
+namespace {
+
+// Keeps the first cause of a tree's failure.
+void noteFirst(FolderFault &fault, int error)
+{
+    if (fault == FolderFault::None)
+        fault = folderFaultOf(error);
+}
+
+// What stands at `name` below `dirFd` when it is not a folder: a link, a
+// file (NotAFolder) or nothing (Missing); None for a folder.
+FolderFault notAFolder(int dirFd, const QByteArray &name)
+{
+    struct stat st {};
+    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? FolderFault::Missing : folderFaultOf(errno);
+    if (S_ISLNK(st.st_mode))
+        return FolderFault::Link;
+    return S_ISDIR(st.st_mode) ? FolderFault::None : FolderFault::NotAFolder;
+}
+
 // Opens `name` below `dirFd` as a folder, never through a link.
 int openSubfolder(int dirFd, const QByteArray &name, FolderFault &fault)
 {
@@ -87,38 +109,22 @@ int openSubfolder(int dirFd, const QByteArray &name, FolderFault &fault)
     if (fd >= 0)
         return fd;
     const int error = errno;
-    struct stat st {};
-    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (S_ISLNK(st.st_mode))
-            fault = FolderFault::Link;
-        else if (!S_ISDIR(st.st_mode))
-            fault = FolderFault::NotAFolder;
-        else
-            fault = folderFaultOf(error);
-    } else {
-        fault = error == ELOOP ? FolderFault::Link : folderFaultOf(error);
-    }
+    const FolderFault kind = notAFolder(dirFd, name);
+    fault = kind == FolderFault::None ? folderFaultOf(error) : kind;
     return -1;
 }
 
 bool removeTreeIn(int dirFd, FolderFault &fault)
 {
     bool ok = true;
-    for (const QByteArray &name : listNames(dirFd)) {
-        struct stat st {};
-        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT && fault == FolderFault::None)
-                fault = folderFaultOf(errno);
-            ok = ok && errno == ENOENT;
-            continue;
-        }
-        if (S_ISDIR(st.st_mode)) {
+    for (const QByteArray &name : folderEntries(dirFd)) {
+        const FolderFault kind = notAFolder(dirFd, name);
+        if (kind == FolderFault::None) {
             ok = removeTreeAt(dirFd, name, fault) && ok;
-        } else if (::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT) {
+        } else if (kind != FolderFault::Missing && ::unlinkat(dirFd, name.constData(), 0) != 0 && errno != ENOENT) {
             // Links, files and everything else go as names: nothing is followed
             // and no file's permissions change.
-            if (fault == FolderFault::None)
-                fault = folderFaultOf(errno);
+            noteFirst(fault, errno);
             ok = false;
         }
     }
@@ -168,16 +174,11 @@ QString folderFaultText(FolderFault fault)
 
 bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault)
 {
-    Fd dir(::openat(parentFd, name.constData(), DirFlags));
+    FolderFault why = FolderFault::None;
+    Fd dir(openSubfolder(parentFd, name, why));
     if (dir.get() < 0) {
-        FolderFault why = FolderFault::None;
-        struct stat st {};
-        if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-            why = S_ISLNK(st.st_mode) ? FolderFault::Link : FolderFault::NotAFolder;
-        else if (errno == ENOENT)
-            return true;
-        else
-            why = folderFaultOf(errno);
+        if (why == FolderFault::Missing)
+            return true;  // gone already
         if (fault == FolderFault::None)
             fault = why;
         return false;
@@ -190,8 +191,7 @@ bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault)
         ::fchmod(dir.get(), (st.st_mode & 07777) | S_IRWXU);
     bool ok = removeTreeIn(dir.get(), fault);
     if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-        if (fault == FolderFault::None)
-            fault = folderFaultOf(errno);
+        noteFirst(fault, errno);
         ok = false;
     }
     return ok;
@@ -219,7 +219,7 @@ QByteArray Drive::resolve(int dirFd, const QString &name, bool *exists) const
         return exact;
     }
     ++m_listings;
-    for (const QByteArray &existing : listNames(dirFd)) {
+    for (const QByteArray &existing : folderEntries(dirFd)) {
         if (QFile::decodeName(existing).compare(name, Qt::CaseInsensitive) == 0) {
             *exists = true;
             return existing;
@@ -229,10 +229,15 @@ QByteArray Drive::resolve(int dirFd, const QString &name, bool *exists) const
     return exact;
 }
 
-int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) const
+int Drive::openRoot() const
 {
     // The root itself (the home folder) may be reached through a link.
-    Fd dir(::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) const
+{
+    Fd dir(openRoot());
     if (dir.get() < 0) {
         fault = folderFaultOf(errno);
         return -1;
@@ -258,7 +263,7 @@ QString Drive::hostPath(const QString &windowsPath) const
     if (!splitDrivePath(windowsPath, parts))
         return {};
     QString path = m_root;
-    Fd dir(::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd dir(openRoot());
     for (const QString &part : parts) {
         QByteArray name = QFile::encodeName(part);
         if (dir.get() >= 0) {
@@ -299,10 +304,8 @@ bool Drive::makeDirectory(const QString &windowsPath)
     bool exists = false;
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (exists) {
-        struct stat st {};
-        if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-            return fail(S_ISLNK(st.st_mode) ? FolderFault::Link : FolderFault::NotAFolder);
-        return fail(FolderFault::Exists);
+        const FolderFault kind = notAFolder(dir.get(), name);
+        return fail(kind == FolderFault::None ? FolderFault::Exists : kind);
     }
     if (::mkdirat(dir.get(), name.constData(), 0777) != 0)
         return fail(errno);
@@ -350,13 +353,8 @@ bool Drive::deleteFolder(const QString &windowsPath)
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (!exists)
         return fail(FolderFault::Missing);
-    struct stat st {};
-    if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return fail(errno);
-    if (S_ISLNK(st.st_mode))
-        return fail(FolderFault::Link);
-    if (!S_ISDIR(st.st_mode))
-        return fail(FolderFault::NotAFolder);
+    if (const FolderFault kind = notAFolder(dir.get(), name); kind != FolderFault::None)
+        return fail(kind);
     if (!removeTreeAt(dir.get(), name, fault))
         return fail(fault == FolderFault::None ? FolderFault::Other : fault);
     return true;

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Why a folder step failed, in the terms a learner can act on.
 enum class FolderFault {
     None,
@@ -63,6 +65,7 @@ public:
     int listings() const { return m_listings; }
 
 private:
+    int openRoot() const;
     // Opens the folder of the first `count` parts below the root, never
     // through a link; -1 and the cause on failure.
     int walk(const QStringList &parts, qsizetype count, FolderFault &fault) const;
@@ -81,6 +84,10 @@ private:
 // tree get their owner's write and search bits, as deleting needs. Names are
 // the file system's own bytes. Returns false and the first fault on failure.
 bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault);
+
+// The names in an open folder, as the file system's own bytes ("." and ".."
+// left out); the descriptor stays open.
+std::vector<QByteArray> folderEntries(int dirFd);
 
 // Maps an errno value of a failed folder operation to its cause.
 FolderFault folderFaultOf(int error);

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,24 +81,17 @@ int removeStalePrivateFolders(const QString &tempFolder)
     if (dirFd < 0)
         return 0;
     static const QRegularExpression name(QStringLiteral("^officeexam-([0-9]+)-[A-Za-z0-9]{6}$"));
-    std::vector<QByteArray> stale;
-    if (DIR *dir = ::fdopendir(::dup(dirFd))) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const QRegularExpressionMatch m = name.match(QString::fromLatin1(entry->d_name));
-            if (!m.hasMatch() || !processGone(m.captured(1).toLongLong()))
-                continue;
-            struct stat st {};
-            if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)
-                || st.st_uid != ::getuid())
-                continue;
-            stale.emplace_back(entry->d_name);
-        }
-        ::closedir(dir);
-    }
     int removed = 0;
-    for (const QByteArray &folder : stale) {
+    for (const QByteArray &entry : folderEntries(dirFd)) {
+        const QRegularExpressionMatch m = name.match(QString::fromLatin1(entry));
+        if (!m.hasMatch() || !processGone(m.captured(1).toLongLong()))
+            continue;
+        struct stat st {};
+        if (::fstatat(dirFd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)
+            || st.st_uid != ::getuid())
+            continue;
         FolderFault fault = FolderFault::None;
-        if (removeTreeAt(dirFd, folder, fault))
+        if (removeTreeAt(dirFd, entry, fault))
             ++removed;
     }
     ::close(dirFd);

@@ -28,8 +28,10 @@ QuizWindow::Layout windowLayout()
 }
 } // namespace
 
-const std::initializer_list<const char *> Form29::ListEntries = {"计算机基础知识", "WindowsXP操作系统", "Word2003的使用", "Excel2003的使用", "PowerPoint2003的使用",
-                  "因特网的初步知识和简单应用"};
+const std::initializer_list<const char *> Form29::ListEntries = {
+    "计算机基础知识", "WindowsXP操作系统", "Word2003的使用", "Excel2003的使用", "PowerPoint2003的使用",
+    "因特网的初步知识和简单应用"
+};
 
 Form29::Form29(AppContext &app) : QuizWindow(app, windowLayout())
 {

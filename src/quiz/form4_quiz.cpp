@@ -28,8 +28,10 @@ QuizWindow::Layout windowLayout()
 }
 } // namespace
 
-const std::initializer_list<const char *> Form4::ListEntries = {"计算机基础知识", "计算机系统", "Word 2010的使用", "Excel 2010的使用", "PowerPoint 2010的使用",
-                  "因特网基础与简单应用"};
+const std::initializer_list<const char *> Form4::ListEntries = {
+    "计算机基础知识", "计算机系统", "Word 2010的使用", "Excel 2010的使用", "PowerPoint 2010的使用",
+    "因特网基础与简单应用"
+};
 
 Form4::Form4(AppContext &app) : QuizWindow(app, windowLayout())
 {

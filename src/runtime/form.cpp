@@ -5,16 +5,11 @@
 #include "runtime/units.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QIcon>
 
 Form::Form(AppContext &app) : QWidget(nullptr), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    vb::installAccessibility();
-    // One icon for every window: the application's, set once.
-    if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/icon.svg")));
+    vb::installAccessibility();  // every window shows the application's icon (setUpApplication)
     setFont(vb::font(QStringLiteral("宋体"), 9));  // the windows' default font
 }
 

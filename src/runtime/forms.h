@@ -73,8 +73,8 @@ public:
     // strip): nothing is cut off. The program turns this on; tests keep the
     // layouts' own places unless they test it.
     void setKeepOnScreen(bool on) { m_keepOnScreen = on; }
-    // Drops the window from the registry now and destroys it once control is
-    // back in the event loop, so a handler may unload its own window and run on.
+    // Drops the window from the registry and hides it now; destroys it once no
+    // handler runs any more, so a handler may unload its own window and run on.
     void unload(Form &form);
     // Title-bar close of a window.
     void closedByTitleBar(Form &form);
@@ -98,9 +98,6 @@ public:
     private:
         Forms &m_forms;
     };
-    int handlerDepth() const { return m_handlerDepth; }
-    // Unloaded windows not destroyed yet.
-    int windowsAwaitingDestruction() const { return int(m_unloaded.size()); }
 
     // Called once when the program ends (the program quits the event loop here).
     std::function<void()> onEnd;

@@ -185,15 +185,6 @@ QList<int> Form7::taskLineMiddles() const
     // The label lays its text out as QPainter::drawText does with word wrap:
     // one layout, line breaks as line separators, the leading above each line.
     QString text = Label3->caption();
-    // The tasks are the entries with something to read; blank entries only space them.
-    QList<int> starts;
-    int offset = 1;  // the list starts with a line feed
-    for (const char *entry : set->entries) {
-        const QString line = QString::fromUtf8(entry);
-        if (!line.trimmed().isEmpty())
-            starts << offset;
-        offset += int(line.size()) + 2;
-    }
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QRect area = Label3->contentsRect().adjusted(Label3->margin(), Label3->margin(), -Label3->margin(),
                                                         -Label3->margin());
@@ -212,7 +203,7 @@ QList<int> Form7::taskLineMiddles() const
     }
     layout.endLayout();
     QList<int> middles;
-    for (int start : starts) {
+    for (int start : taskStarts(*set)) {
         const QTextLine line = layout.lineForTextPosition(std::min(start, int(text.size())));
         middles << (line.isValid() ? area.top() + qRound(line.y() + line.height() / 2) : area.top());
     }
@@ -250,17 +241,15 @@ void Form7::List1_Click()
     // Back to the area's height; a long list grows the label again.
     Label3->resize(Label3->width(), Label3Area->viewport()->height());
     Label3Area->verticalScrollBar()->setValue(0);
-    if (List1->count() == 0) {
+    const bool hasSets = List1->count() > 0;
+    enableSetButtons(hasSets);
+    if (!hasSets) {
         // Nothing to choose: say so rather than leave an empty task list.
         Label3->setCaption(noSetNotice());
-        enableSetButtons(false);
-        placeHintButtons();
-        return;
-    }
-    enableSetButtons(true);
-    if (const OperationTaskSet *set = findOperationTaskSet(Label5->caption().toStdString(),
-                                                           Label4->caption().toStdString(), List1->listIndex()))
+    } else if (const OperationTaskSet *set = findOperationTaskSet(Label5->caption().toStdString(),
+                                                                  Label4->caption().toStdString(), List1->listIndex())) {
         Label3->setCaption(taskListText(*set));
+    }
     placeHintButtons();
 }
 

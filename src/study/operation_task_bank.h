@@ -4,6 +4,7 @@
 // entry in the set list; each holds its task list and one hint (or filler) per
 // hint button.
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -29,3 +30,6 @@ const OperationTaskSet *findOperationTaskSet(std::string_view module, std::strin
 // The task list as shown: a line feed, the first entry, then two line feeds
 // before each further entry.
 QString taskListText(const OperationTaskSet &set);
+// Where each task starts in that text: the entries with something to read,
+// in order (blank entries only space the list).
+QList<int> taskStarts(const OperationTaskSet &set);

@@ -14,7 +14,6 @@
 
 #include <QAccessible>
 #include <QDir>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace {
@@ -53,15 +52,6 @@ void press(QWidget *window, const QString &name)
 void toggle(QWidget *window, const QString &name)
 {
     act(window, name, QAccessibleActionInterface::toggleAction());
-}
-
-bool anyBoxOpen()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMessageBox *>(w) && w->isVisible())
-            return true;
-    }
-    return false;
 }
 
 } // namespace

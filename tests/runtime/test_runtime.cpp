@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFontInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QMenu>
 #include <QLineEdit>
@@ -159,8 +158,7 @@ private slots:
         QCOMPARE(c->goneOn, 0);  // stopped after its box
         settle();
         QVERIFY(c.isNull());
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<QMessageBox *>(w) || !w->isVisible());
+        QVERIFY(!anyBoxOpen());
 
         // Answered by the learner instead, the handler goes on.
         WindowC &again = t.forms().show<WindowC>();

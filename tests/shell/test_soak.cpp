@@ -164,14 +164,31 @@ QString className(const QObject *o)
     return QString::fromLatin1(o->metaObject()->className());
 }
 
-// An enabled timer of a loaded window fires once, as the event loop would run it.
-void fireATimer(TestApp &t, QRandomGenerator &random)
+// The enabled timers of the loaded windows.
+std::vector<vb::Timer *> enabledTimers(TestApp &t)
 {
     std::vector<vb::Timer *> timers;
     for (Form *form : t.forms().loaded())
         for (vb::Timer *timer : form->findChildren<vb::Timer *>())
             if (timer->enabled() && timer->onTimer)
                 timers.push_back(timer);
+    return timers;
+}
+
+// The loaded windows on screen, in load order.
+std::vector<Form *> shownForms(TestApp &t)
+{
+    std::vector<Form *> shown;
+    for (Form *form : t.forms().loaded())
+        if (form->isVisible())
+            shown.push_back(form);
+    return shown;
+}
+
+// An enabled timer of a loaded window fires once, as the event loop would run it.
+void fireATimer(TestApp &t, QRandomGenerator &random)
+{
+    const std::vector<vb::Timer *> timers = enabledTimers(t);
     if (!timers.empty()) {
         vb::Timer *timer = timers[random.bounded(int(timers.size()))];
         vb::runHandler(timer, timer->onTimer);
@@ -238,9 +255,8 @@ private slots:
         restart();
 
         for (int step = 0; step < steps; ++step) {
-            for (Form *form : t->forms().loaded())
-                if (form->isVisible())
-                    windowsSeen.insert(className(form));
+            for (Form *form : shownForms(*t))
+                windowsSeen.insert(className(form));
 
             const int kind = random.bounded(100);
             bool acted = false;
@@ -303,11 +319,7 @@ private slots:
                 }
             } else if (kind < 29) {
                 // Time passes: an enabled timer fires one or more times.
-                std::vector<vb::Timer *> timers;
-                for (Form *form : t->forms().loaded())
-                    for (vb::Timer *timer : form->findChildren<vb::Timer *>())
-                        if (timer->enabled() && timer->onTimer)
-                            timers.push_back(timer);
+                const std::vector<vb::Timer *> timers = enabledTimers(*t);
                 if (!timers.empty()) {
                     QPointer<vb::Timer> timer = timers[random.bounded(int(timers.size()))];
                     for (int n = 1 + random.bounded(90); n > 0 && timer && timer->enabled(); --n)
@@ -317,10 +329,7 @@ private slots:
                 }
             } else if (kind < 31) {
                 // The title bar's close button (or Alt+F4) on a window on screen.
-                std::vector<Form *> shown;
-                for (Form *form : t->forms().loaded())
-                    if (form->isVisible())
-                        shown.push_back(form);
+                const std::vector<Form *> shown = shownForms(*t);
                 if (!shown.empty()) {
                     shown[random.bounded(int(shown.size()))]->close();
                     ++actions["close"];
@@ -329,11 +338,8 @@ private slots:
             } else if (kind < 36) {
                 // Escape, Enter or Tab where the focus is (or on a window on screen).
                 QWidget *target = QApplication::focusWidget();
-                if (!target || !target->isVisible()) {
-                    for (Form *form : t->forms().loaded())
-                        if (form->isVisible())
-                            target = form;
-                }
+                if ((!target || !target->isVisible()) && !shownForms(*t).empty())
+                    target = shownForms(*t).back();
                 if (target && target->isVisible()) {
                     static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab};
                     const Qt::Key key = keys[random.bounded(4)];
@@ -353,16 +359,13 @@ private slots:
                 }
                 if (targets.empty()) {
                     // Only text to read is on screen: the learner closes it by its title bar.
-                    Form *shown = nullptr;
-                    for (Form *form : t->forms().loaded())
-                        if (form->isVisible())
-                            shown = form;
-                    if (!shown) {
+                    const std::vector<Form *> shown = shownForms(*t);
+                    if (shown.empty()) {
                         ++deadEnds;
                         restart();
                         continue;
                     }
-                    shown->close();
+                    shown.back()->close();
                     ++actions["close"];
                     settle();
                     if (t->ended) {

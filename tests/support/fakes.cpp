@@ -1,17 +1,17 @@
 #include "fakes.h"
 
 #include "runtime/units.h"
+#include "shell/application_setup.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
-#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <optional>
-#include <QDir>
-#include <QEvent>
 
 namespace {
 QMessageBox::StandardButton standardButton(MsgAnswer a)
@@ -37,6 +37,15 @@ QMessageBox *openBox(const QString &text)
     return found;
 }
 } // namespace
+
+bool anyBoxOpen()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+            return true;
+    }
+    return false;
+}
 
 MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
 {
@@ -139,10 +148,13 @@ double FakeRandom::next()
 
 TestApp::TestApp()
 {
-    static bool fontsReady = false;
-    if (!fontsReady) {
-        vb::installFontSubstitutions();
-        fontsReady = true;
+    static bool applicationReady = false;
+    if (!applicationReady) {
+        if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            setUpApplication(*application);
+        else
+            vb::installFontSubstitutions();
+        applicationReady = true;
     }
     drive = std::make_unique<Drive>(driveRoot.path());
     app = std::make_unique<AppContext>(messages, desktop, drive.get(), &office);

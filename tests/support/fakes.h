@@ -41,6 +41,9 @@ public:
     int realBoxes = 0;  // real boxes shown
 };
 
+// A real message box is on screen.
+bool anyBoxOpen();
+
 class FakeDesktop : public Desktop {
 public:
     struct Opened {

@@ -429,3 +429,16 @@ QString taskListText(const OperationTaskSet &set)
     }
     return text;
 }
+
+QList<int> taskStarts(const OperationTaskSet &set)
+{
+    QList<int> starts;
+    qsizetype offset = 1;  // after the leading line feed
+    for (const char *entry : set.entries) {
+        const QString line = QString::fromUtf8(entry);
+        if (!line.trimmed().isEmpty())
+            starts << int(offset);
+        offset += line.size() + 2;  // the entry and the two line feeds before the next
+    }
+    return starts;
+}
