@@ -71,7 +71,8 @@ void examination(AppContext &app, CyclingRandom &random)
     Form11 &choice = forms.get<Form11>();
     for (int k = 1; k <= 20; ++k) {
         choice.Option1[k % 4]->setValue(true);
-        choice.Image2_Click(1);
+        if (k < 20)
+            choice.Image2_Click(1);  // on to the next question; the last one stays
     }
     paintAll(app);
     forms.get<Form20>().Label8_Click();
