@@ -169,6 +169,10 @@ void Form20::Label8_Click()
     forms.unload<Form11>();
     forms.unload(*this);
     unloadPaperLoaders(forms);
+    // The answer-progress window keeps its marks for a later run, but not its
+    // place on screen: its "取消" would go back to an examination that has ended.
+    if (forms.isLoaded<Form15>())
+        forms.hide<Form15>();
     forms.show<Form10>();
 }
 

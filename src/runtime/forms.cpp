@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 Forms::Forms(AppContext &app) : m_app(app) {}
 
@@ -32,8 +33,12 @@ Forms::HandlerScope::HandlerScope(Forms &forms) : m_forms(forms)
 
 Forms::HandlerScope::~HandlerScope()
 {
-    if (--m_forms.m_handlerDepth == 0 && !m_forms.m_unloaded.empty())
+    if (--m_forms.m_handlerDepth > 0)
+        return;
+    if (!m_forms.m_unloaded.empty())
         m_forms.scheduleDestruction();
+    if (const std::optional<bool> pending = std::exchange(m_forms.m_endCheckPending, std::nullopt))
+        m_forms.scheduleEndCheck(*pending);
 }
 
 Form *Forms::find(std::type_index type) const
@@ -104,7 +109,12 @@ void Forms::show(Form &form)
 
 void Forms::hide(Form &form)
 {
+    const bool wasShown = form.isShown();
     form.QWidget::hide();
+    // Hiding the last window on screen leaves the learner nothing to reach:
+    // as after a title-bar close, the program then ends.
+    if (wasShown)
+        scheduleEndCheck(true);
 }
 
 void Forms::unload(Form &form)
@@ -174,6 +184,11 @@ void Forms::checkEnd(bool afterTitleBarClose)
 {
     if (m_ended)
         return;
+    if (m_handlerDepth > 0) {
+        // A handler still runs (perhaps inside a box's loop): check when it ends.
+        m_endCheckPending = m_endCheckPending.value_or(false) || afterTitleBarClose;
+        return;
+    }
     if (m_loaded.empty() || (afterTitleBarClose && !anyShown()))
         endProgram();
 }

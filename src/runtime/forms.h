@@ -7,8 +7,9 @@
 // that moment, as the windows rely on.
 //
 // The program ends when, after a handler has returned to the event loop, no
-// window is loaded (hidden ones count), and also when a title-bar close leaves
-// no window on screen. endProgram() ends it at once.
+// window is loaded (hidden ones count), and also when a title-bar close or a
+// hide leaves no window on screen: the learner would have nothing left to
+// reach. endProgram() ends it at once.
 //
 // Unloading hides a window and drops it from the registry at once, but the
 // window is destroyed only once no handler runs any more: a handler may unload
@@ -20,6 +21,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -118,5 +120,7 @@ private:
     int m_handlerDepth = 0;
     bool m_destructionScheduled = false;
     bool m_keepOnScreen = false;
+    // An end check that came while a handler ran; true: "nothing on screen" counts.
+    std::optional<bool> m_endCheckPending;
     bool m_ended = false;
 };

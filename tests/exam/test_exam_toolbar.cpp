@@ -384,6 +384,8 @@ private slots:
         // Marks of the training run stay with the progress and grading windows.
         t.forms().get<Form15>().markAnswered(9);
         t.forms().get<Form1>();
+        click(f.Label2);  // 作答进度, left open
+        QVERIFY(t.forms().get<Form15>().isVisible());
         click(t.forms().get<Form16>().Image3);  // into the multiple-choice section
         QVERIFY(t.forms().isLoaded<Form24>());
         click(f.Label8);
@@ -394,6 +396,7 @@ private slots:
         QVERIFY(papers.isVisible());
         QCOMPARE(papers.Combo1->text(), QStringLiteral("第2套"));
         QVERIFY(t.forms().get<Form15>().isAnswered(9));
+        QVERIFY(!t.forms().get<Form15>().isVisible());  // its run is over
         QVERIFY(t.forms().isLoaded<Form1>());
         QVERIFY(t.messages.asked.isEmpty());
     }

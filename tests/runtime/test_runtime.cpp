@@ -288,6 +288,29 @@ private slots:
         QCOMPARE(clicks, 3);
     }
 
+    void hidingTheLastWindowOnScreenEndsTheProgram()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        WindowB &b = t.forms().show<WindowB>();
+        t.forms().hide(b);
+        settle();
+        QCOMPARE(t.ended, 0);  // A is still on screen
+        t.forms().hide(a);
+        t.forms().show(b);  // another window comes before control returns
+        settle();
+        QCOMPARE(t.ended, 0);
+        {
+            Forms::HandlerScope running(t.forms());  // a handler still runs, a box open in it
+            t.forms().hide(b);
+            settle();
+            QCOMPARE(t.ended, 0);
+        }
+        settle();
+        QCOMPARE(t.ended, 1);  // nothing left on screen for the learner
+        QVERIFY(t.forms().loaded().empty());
+    }
+
     void programEndsWhenNoWindowIsLoadedAfterAHandler()
     {
         TestApp t;
