@@ -2,6 +2,7 @@
 
 #include "common/app_context.h"
 #include "runtime/form.h"
+#include "runtime/prerendered.h"
 #include "runtime/units.h"
 
 #include <QAccessible>
@@ -446,6 +447,8 @@ Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int wid
 void Picture::setPicture(const QString &resource)
 {
     m_pending.clear();
+    m_drawing = false;
+    m_ahead = QImage();
     if (resource.isEmpty()) {
         clear();
         return;
@@ -467,9 +470,14 @@ void Picture::renderPending()
         return;
     const QString resource = m_pending;
     m_pending.clear();
+    m_drawing = true;
+    const QSize target = size().isEmpty() ? QSize(1, 1) : size();
+    // The first window's drawings come rendered with the program.
+    m_ahead = prerenderedDrawing(resource, target);
+    if (!m_ahead.isNull())
+        return;
     // Rendered once per size and kept: windows that load again (each
     // examination, each paper) show it at once.
-    const QSize target = size().isEmpty() ? QSize(1, 1) : size();
     const QString key = QStringLiteral("vb-svg:%1:%2x%3").arg(resource).arg(target.width()).arg(target.height());
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
@@ -490,13 +498,34 @@ void Picture::renderPending()
 QPixmap Picture::rendered()
 {
     renderPending();
-    return pixmap();
+    return m_ahead.isNull() ? pixmap() : QPixmap::fromImage(m_ahead);
 }
 
 void Picture::paintEvent(QPaintEvent *e)
 {
     renderPending();
-    QLabel::paintEvent(e);
+    if (!m_drawing || !isEnabled()) {
+        // A disabled drawing is shown greyed by the label, from a pixmap.
+        if (!m_ahead.isNull() && pixmap().isNull()) {
+            setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            setPixmap(QPixmap::fromImage(m_ahead));
+        }
+        QLabel::paintEvent(e);
+        return;
+    }
+    // A drawing lies at the control's origin at the control's size. Where the
+    // window's other controls cut its visible part into pieces, it is copied
+    // piece by piece: each copy is one plain rectangle, which the painter
+    // does at once, without handing strips of it to helper threads.
+    QPainter painter(this);
+    const QPixmap pm = m_ahead.isNull() ? pixmap() : QPixmap();
+    for (const QRect &piece : e->region()) {
+        painter.setClipRect(piece);
+        if (m_ahead.isNull())
+            painter.drawPixmap(piece.topLeft(), pm, piece);
+        else
+            painter.drawImage(piece.topLeft(), m_ahead, piece);
+    }
 }
 
 // --- ClickArea

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -218,7 +219,9 @@ protected:
 
 private:
     void renderPending();
-    QString m_pending;  // a drawing not rendered yet
+    QString m_pending;       // a drawing not rendered yet
+    bool m_drawing = false;  // showing a drawing, at the control's size
+    QImage m_ahead;          // the drawing as rendered at build time, if it was
 };
 
 // An invisible area over a drawn button; carries the drawn caption as its name.

@@ -21,6 +21,7 @@
 #include "quiz/form29_quiz.h"
 #include "quiz/form3_quiz_analysis.h"
 #include "quiz/form4_quiz.h"
+#include "runtime/prerendered.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
 #include "shell/form21_mode_chooser.h"
@@ -85,6 +86,48 @@ private slots:
             ++compared;
         }
         QVERIFY(compared > 40);
+    }
+
+    // Drawings rendered at build time are exactly what the program would
+    // render, and the windows show them at the sizes they were rendered at.
+    void prerenderedDrawingsAreTheRendersTheWindowsShow()
+    {
+        for (int i = 0; i < vb::prerenderedDrawingCount; ++i) {
+            const vb::PrerenderedDrawing &d = vb::prerenderedDrawings[i];
+            const QString resource = QString::fromUtf16(d.resource);
+            const QSize size(d.width, d.height);
+            const QImage ahead = vb::prerenderedDrawing(resource, size);
+            QVERIFY2(ahead.constBits() == d.pixels, qPrintable(resource));  // shared, not copied
+            QCOMPARE(quintptr(d.pixels) % 64, quintptr(0));
+            QImage rendered(size, QImage::Format_ARGB32_Premultiplied);
+            rendered.fill(Qt::transparent);
+            QPainter painter(&rendered);
+            QSvgRenderer(resource).render(&painter);
+            painter.end();
+            QCOMPARE(ahead.format(), d.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied) == rendered, qPrintable(QStringLiteral("%1 at %2x%3").arg(resource).arg(d.width).arg(d.height)));
+        }
+        QVERIFY(vb::prerenderedDrawing(QStringLiteral(":/shell/splash.svg"), QSize(481, 482)).isNull());
+        QVERIFY(vb::prerenderedDrawing(QStringLiteral(":/shell/menu.svg"), QSize(482, 482)).isNull());
+
+        TestApp t;
+        auto shown = [](const char *resource, vb::Picture *picture) {
+            const QImage ahead = vb::prerenderedDrawing(QString::fromLatin1(resource), picture->size());
+            const auto format = QImage::Format_ARGB32_Premultiplied;
+            return !ahead.isNull() && picture->rendered().toImage().convertToFormat(format) == ahead.convertToFormat(format);
+        };
+        Form70 &welcome = t.forms().show<Form70>();
+        QVERIFY(shown(":/shell/splash.svg", welcome.Image5));
+        QVERIFY(shown(":/shell/entry.svg", welcome.Image1));
+        QVERIFY(shown(":/shell/exit.svg", welcome.Image4));
+        QVERIFY(shown(":/exam/toolbar.svg", t.forms().get<Form20>().Image1));
+        QVERIFY(shown(":/exam/sections_1_choice.svg", t.forms().get<Form16>().Background[1]));
+        // The window manager's icon sizes come rendered; no drawing is rendered for them.
+        const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+        for (const int side : {16, 32, 64, 128})
+            QVERIFY(iconSizes.contains(QSize(side, side)));
+        QCOMPARE(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 vb::prerenderedDrawing(QStringLiteral(":/shell/icon.svg"), QSize(32, 32)));
     }
 
     void windows_data()
