@@ -449,6 +449,7 @@ void Picture::setPicture(const QString &resource)
     m_pending.clear();
     m_drawing = false;
     m_ahead = QImage();
+    m_resource.clear();
     if (resource.isEmpty()) {
         clear();
         return;
@@ -456,6 +457,7 @@ void Picture::setPicture(const QString &resource)
     if (resource.endsWith(QLatin1String(".svg"))) {
         clear();
         m_pending = resource;
+        m_resource = resource;
         update();
         return;
     }
@@ -493,6 +495,18 @@ void Picture::renderPending()
     setScaledContents(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixmap(pm);
+}
+
+void Picture::hideEvent(QHideEvent *e)
+{
+    QLabel::hideEvent(e);
+    // A drawing out of view keeps no render of its own (the shared cache may
+    // keep one): a window's hidden pages hold no pictures.
+    if (m_drawing && m_ahead.isNull()) {
+        clear();
+        m_drawing = false;
+        m_pending = m_resource;
+    }
 }
 
 QPixmap Picture::rendered()

@@ -216,9 +216,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     void renderPending();
+    QString m_resource;      // the drawing shown, if it is one
     QString m_pending;       // a drawing not rendered yet
     bool m_drawing = false;  // showing a drawing, at the control's size
     QImage m_ahead;          // the drawing as rendered at build time, if it was

@@ -454,6 +454,51 @@ private slots:
         QCOMPARE(area.accessibleName(), QStringLiteral("开始答题"));
     }
 
+    // A drawing shows the same pixels however the window's other controls cut
+    // it up, and one out of view holds no render of its own.
+    void drawingsShowWholeAndHoldNoRenderOutOfView()
+    {
+        QWidget window;
+        window.resize(600, 400);
+        QWidget page(&window);
+        page.setGeometry(0, 0, 600, 400);
+        vb::Picture picture(&page, QStringLiteral(":/exam/progress.svg"), 0, 0, 8000, 5000);
+        // Opaque controls over the drawing cut what is painted of it into pieces.
+        vb::Label over1(&page, QStringLiteral("甲"), 600, 600, 1500, 300);
+        vb::Label over2(&page, QStringLiteral("乙"), 3000, 2400, 900, 900);
+        for (vb::Label *l : {&over1, &over2})
+            vb::setBackColor(l, 0x00FFFFFF);
+        window.show();
+        const QImage drawn = picture.rendered().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), QSize(533, 333));
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRegion uncovered(picture.geometry());
+        uncovered -= over1.geometry();
+        uncovered -= over2.geometry();
+        int compared = 0;
+        for (const QRect &r : uncovered) {
+            for (int y = r.top(); y <= r.bottom(); y += 3) {
+                for (int x = r.left(); x <= r.right(); x += 3) {
+                    QCOMPARE(shown.pixel(x, y), drawn.pixel(x, y));
+                    ++compared;
+                }
+            }
+        }
+        QVERIFY(compared > 10000);
+
+        page.hide();
+        QVERIFY(picture.pixmap().isNull());
+        page.show();
+        QCOMPARE(picture.rendered().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+        QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(5, 5), drawn.pixel(5, 5));
+
+        // Disabled, it is greyed as a label greys its picture.
+        picture.setEnabled(false);
+        const QImage greyed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.pixmap().isNull());
+        QVERIFY(greyed.copy(picture.geometry()) != shown.copy(picture.geometry()));
+    }
+
     void twipsAndColours_data()
     {
         QTest::addColumn<int>("twips");
