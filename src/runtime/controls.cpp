@@ -474,7 +474,7 @@ void Picture::renderPending()
     m_pending.clear();
     m_drawing = true;
     const QSize target = size().isEmpty() ? QSize(1, 1) : size();
-    // The first window's drawings come rendered with the program.
+    // Some drawings come rendered with the program, at the size shown.
     m_ahead = prerenderedDrawing(resource, target);
     if (!m_ahead.isNull())
         return;
@@ -532,13 +532,10 @@ void Picture::paintEvent(QPaintEvent *e)
     // piece by piece: each copy is one plain rectangle, which the painter
     // does at once, without handing strips of it to helper threads.
     QPainter painter(this);
-    const QPixmap pm = m_ahead.isNull() ? pixmap() : QPixmap();
+    const QImage image = m_ahead.isNull() ? pixmap().toImage() : m_ahead;
     for (const QRect &piece : e->region()) {
         painter.setClipRect(piece);
-        if (m_ahead.isNull())
-            painter.drawPixmap(piece.topLeft(), pm, piece);
-        else
-            painter.drawImage(piece.topLeft(), m_ahead, piece);
+        painter.drawImage(piece.topLeft(), image, piece);
     }
 }
 
