@@ -4,7 +4,7 @@
 // Prints the first start of the process (cold: nothing rendered or cached
 // yet), then the median and the worst of each paper and of all runs (warm).
 //
-//   bench_exam_start [runs per paper, default 15]
+//   bench_exam_start [runs per paper, default 15; 0: the cold start only]
 //
 // Run it in a Release build on a real display (for example under xvfb-run).
 #include "bench_services.h"
@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     setUpApplication(application);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int runs = argc > 1 ? std::max(0, atoi(argv[1])) : 15;
+    const bool coldOnly = runs == 0;
 
     QTemporaryDir driveRoot;
     Drive drive(driveRoot.path());
@@ -60,7 +61,7 @@ int main(int argc, char *argv[])
     std::printf("paper      median ms   worst ms\n");
     for (int paper = 1; paper <= PaperCount; ++paper) {
         std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < std::max(1, runs); ++run) {
             auto app = std::make_unique<AppContext>(messages, desktop, &drive, &office);
             app->random = &random;
             Form14 &instructions = app->forms.show<Form14>();
@@ -80,6 +81,10 @@ int main(int argc, char *argv[])
             }
             if (cold < 0) {
                 cold = ms;  // the first start in this process
+                if (coldOnly) {
+                    std::printf("cold (first start in the process): %.2f ms   target <= 50 ms\n", cold);
+                    return 0;
+                }
             } else {
                 times.push_back(ms);
                 all.push_back(ms);

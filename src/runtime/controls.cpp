@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 namespace vb {
@@ -336,7 +337,9 @@ void TextBox::setText(const QString &text)
     m_assigning = true;
     setPlainText(shown);
     m_assigning = false;
-    moveCursor(QTextCursor::Start);
+    // The new text's cursor stands at its beginning; the view opens at its
+    // top. Nothing is laid out here: a box is laid out when it is seen.
+    verticalScrollBar()->setValue(0);
 }
 
 void TextBox::keepWithinMaxLength()

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QMenu>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 namespace {
@@ -421,6 +423,29 @@ private slots:
         box.moveCursor(QTextCursor::End);
         QTest::keyClicks(&box, QStringLiteral("X"));
         QCOMPARE(box.text(), QStringLiteral("\r\n第一行 \r\n\r\n  第三行X"));
+    }
+
+    // A new text opens at its beginning, whatever was scrolled or selected before.
+    void textBoxOpensANewTextAtItsBeginning()
+    {
+        QWidget parent;
+        parent.resize(300, 200);
+        vb::TextBox box(&parent, QString(), 0, 0, 3000, 1500);
+        parent.show();
+        QString longText;
+        for (int i = 1; i <= 60; ++i)
+            longText += QStringLiteral("第%1行\r\n").arg(i);
+        box.setText(longText);
+        QCOMPARE(box.textCursor().position(), 0);
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
+        box.moveCursor(QTextCursor::End);
+        box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+        QVERIFY(box.verticalScrollBar()->value() > 0);
+        box.setText(QString(longText).replace(QStringLiteral("行"), QStringLiteral("段")));
+        QCOMPARE(box.textCursor().position(), 0);
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
+        QVERIFY(box.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(box.cursorForPosition(QPoint(4, 4)).block().text(), QStringLiteral("第1段"));
     }
 
     void labelsShowPlainText()
