@@ -113,6 +113,7 @@ int main(int argc, char *argv[])
     QuietOffice office;
     CyclingRandom random;
     long firstPeak = 0;
+    long secondPeak = 0;
     for (int round = 1; round <= rounds; ++round) {
         auto app = std::make_unique<AppContext>(messages, desktop, &drive, &office);
         app->random = &random;
@@ -123,6 +124,8 @@ int main(int argc, char *argv[])
         settle();
         if (round == 1)
             firstPeak = bench::statusKb("VmHWM");
+        if (round == 2)
+            secondPeak = bench::statusKb("VmHWM");
         if (round == 1 || round == 2 || round == 5 || round % 10 == 0)
             std::printf("after round %d: peak RSS %ld kB, RSS now %ld kB\n", round, bench::statusKb("VmHWM"),
                         bench::statusKb("VmRSS"));
@@ -130,6 +133,11 @@ int main(int argc, char *argv[])
     const long peak = bench::statusKb("VmHWM");
     std::printf("after round %d: peak RSS %ld kB (%+.1f %% of the first round's), RSS now %ld kB\n", rounds, peak,
                 100.0 * (peak - firstPeak) / double(firstPeak), bench::statusKb("VmRSS"));
+    // The first round's peak comes before its training run has loaded that
+    // run's fonts; the second round is the first to hold everything a round uses.
+    if (rounds > 2)
+        std::printf("after round %d: %+.1f %% of the second round's peak (%ld kB)\n", rounds,
+                    100.0 * (peak - secondPeak) / double(secondPeak), secondPeak);
     std::printf("targets: peak <= 3 x the bare window's; after %d rounds within 10 %% of the first round's\n", rounds);
     return 0;
 }
