@@ -103,7 +103,6 @@ void training(AppContext &app, CyclingRandom &random)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
     setUpApplication(application);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     QTemporaryDir driveRoot;

@@ -3,17 +3,17 @@
 //
 //   svg_prerender <table.cpp> <folder> <resource> <drawing.svg> <W>x<H>[,<W>x<H>...] ...
 //
-// Each drawing is rendered exactly as the program renders it (a transparent
-// ARGB32 premultiplied image of that size, the drawing scaled to fill it) and
+// Each drawing is rendered as the program renders it (vb::renderDrawing) and
 // written to <folder> as raw pixels; one that covers every pixel is marked
 // opaque. <table.cpp> takes the pixels into the
 // program's read-only data, aligned, and lists them by resource name and size
 // for vb::prerenderedDrawing().
 
+#include "runtime/drawing.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -47,8 +47,7 @@ int main(int argc, char *argv[])
     int index = 0;
     for (int i = 3; i < args.size(); i += 3) {
         const QString &resource = args[i];
-        QSvgRenderer renderer(args[i + 1]);
-        if (!renderer.isValid())
+        if (!QSvgRenderer(args[i + 1]).isValid())
             return fail(QStringLiteral("cannot read ") + args[i + 1]);
         for (const QString &sizeText : args[i + 2].split(QLatin1Char(','))) {
             const QStringList wh = sizeText.split(QLatin1Char('x'));
@@ -56,11 +55,7 @@ int main(int argc, char *argv[])
             const int h = wh.value(1).toInt();
             if (wh.size() != 2 || w <= 0 || h <= 0)
                 return fail(QStringLiteral("bad size ") + sizeText);
-            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            renderer.render(&painter);
-            painter.end();
+            const QImage image = vb::renderDrawing(args[i + 1], QSize(w, h));
 
             const QString rawPath = QStringLiteral("%1/drawing%2.raw").arg(args[2]).arg(index);
             QFile raw(rawPath);

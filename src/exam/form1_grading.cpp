@@ -132,7 +132,6 @@ Form1::Form1(AppContext &app) : Form(app)
     for (int k = 1; k <= Rows; ++k) {
         const auto [top, bottom] = rowBand(k);
         NumberCell[k] = new vb::ClickArea(Frame2, QString::number(k), 0, top * 15, 64 * 15, (bottom - top) * 15);
-        NumberCell[k]->setCursor(Qt::PointingHandCursor);
         NumberCell[k]->setToolTip(QString());
         NumberCell[k]->onClick = [this, k] { Label3_Click(k); };
     }

@@ -84,10 +84,15 @@ std::vector<QByteArray> folderEntries(int dirFd)
 namespace {
 
 // Keeps the first cause of a tree's failure.
-void noteFirst(FolderFault &fault, int error)
+void noteFirst(FolderFault &fault, FolderFault cause)
 {
     if (fault == FolderFault::None)
-        fault = folderFaultOf(error);
+        fault = cause;
+}
+
+void noteFirst(FolderFault &fault, int error)
+{
+    noteFirst(fault, folderFaultOf(error));
 }
 
 // What stands at `name` below `dirFd` when it is not a folder: a link, a
@@ -179,8 +184,7 @@ bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault)
     if (dir.get() < 0) {
         if (why == FolderFault::Missing)
             return true;  // gone already
-        if (fault == FolderFault::None)
-            fault = why;
+        noteFirst(fault, why);
         return false;
     }
     // Deleting the entries needs this folder's write and search bits, and

@@ -1,19 +1,20 @@
 #include "runtime/controls.h"
 
 #include "common/app_context.h"
+#include "runtime/drawing.h"
 #include "runtime/form.h"
 #include "runtime/prerendered.h"
 #include "runtime/units.h"
 
 #include <QAccessible>
-#include <cmath>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
-#include <QSvgRenderer>
+
+#include <cmath>
 
 namespace vb {
 
@@ -449,18 +450,14 @@ Picture::Picture(QWidget *parent, const QString &resource, int x, int y, int wid
 
 void Picture::setPicture(const QString &resource)
 {
-    m_pending.clear();
-    m_drawing = false;
+    m_drawing.clear();
+    m_rendered = false;
     m_ahead = QImage();
-    m_resource.clear();
-    if (resource.isEmpty()) {
-        clear();
+    clear();
+    if (resource.isEmpty())
         return;
-    }
     if (resource.endsWith(QLatin1String(".svg"))) {
-        clear();
-        m_pending = resource;
-        m_resource = resource;
+        m_drawing = resource;
         update();
         return;
     }
@@ -471,27 +468,20 @@ void Picture::setPicture(const QString &resource)
 
 void Picture::renderPending()
 {
-    if (m_pending.isEmpty())
+    if (m_drawing.isEmpty() || m_rendered)
         return;
-    const QString resource = m_pending;
-    m_pending.clear();
-    m_drawing = true;
+    m_rendered = true;
     const QSize target = size().isEmpty() ? QSize(1, 1) : size();
     // Some drawings come rendered with the program, at the size shown.
-    m_ahead = prerenderedDrawing(resource, target);
+    m_ahead = prerenderedDrawing(m_drawing, target);
     if (!m_ahead.isNull())
         return;
     // Rendered once per size and kept: windows that load again (each
     // examination, each paper) show it at once.
-    const QString key = QStringLiteral("vb-svg:%1:%2x%3").arg(resource).arg(target.width()).arg(target.height());
+    const QString key = QStringLiteral("vb-svg:%1:%2x%3").arg(m_drawing).arg(target.width()).arg(target.height());
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
-        QSvgRenderer renderer(resource);
-        pm = QPixmap(target);
-        pm.fill(Qt::transparent);
-        QPainter painter(&pm);
-        renderer.render(&painter);
-        painter.end();
+        pm = QPixmap::fromImage(renderDrawing(m_drawing, target));
         QPixmapCache::insert(key, pm);
     }
     // Already the control's size: drawn as it is, without a scaled copy.
@@ -505,10 +495,9 @@ void Picture::hideEvent(QHideEvent *e)
     QLabel::hideEvent(e);
     // A drawing out of view keeps no render of its own (the shared cache may
     // keep one): a window's hidden pages hold no pictures.
-    if (m_drawing && m_ahead.isNull()) {
+    if (m_rendered && m_ahead.isNull()) {
         clear();
-        m_drawing = false;
-        m_pending = m_resource;
+        m_rendered = false;
     }
 }
 
@@ -521,7 +510,7 @@ QPixmap Picture::rendered()
 void Picture::paintEvent(QPaintEvent *e)
 {
     renderPending();
-    if (!m_drawing || !isEnabled()) {
+    if (!m_rendered || !isEnabled()) {
         // A disabled drawing is shown greyed by the label, from a pixmap.
         if (!m_ahead.isNull() && pixmap().isNull()) {
             setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -220,10 +220,9 @@ protected:
 
 private:
     void renderPending();
-    QString m_resource;      // the drawing shown, if it is one
-    QString m_pending;       // a drawing not rendered yet
-    bool m_drawing = false;  // showing a drawing, at the control's size
-    QImage m_ahead;          // the drawing as rendered at build time, if it was
+    QString m_drawing;        // the drawing shown, if it is one
+    bool m_rendered = false;  // it is rendered, at the control's size
+    QImage m_ahead;           // its render made at build time, if there is one
 };
 
 // An invisible area over a drawn button; carries the drawn caption as its name.

@@ -1,7 +1,8 @@
 #pragma once
-// Drawings rendered at build time at the sizes the program shows them (the
-// first window's splash and buttons, the application icon). They are kept in
-// the program's read-only data and shown without a copy.
+// Drawings rendered at build time (with renderDrawing) at the sizes the
+// program shows them: the first window's, the application icon and the
+// examination's first screen. They are kept in the program's read-only data
+// and shown without a copy.
 #include <QImage>
 #include <QString>
 

@@ -174,12 +174,16 @@ bool Form7::eventFilter(QObject *watched, QEvent *event)
     return Form::eventFilter(watched, event);
 }
 
+const OperationTaskSet *Form7::chosenSet() const
+{
+    if (List1->count() == 0)
+        return nullptr;
+    return findOperationTaskSet(Label5->caption().toStdString(), Label4->caption().toStdString(), List1->listIndex());
+}
+
 QList<int> Form7::taskLineMiddles() const
 {
-    const OperationTaskSet *set =
-        List1->count() > 0 ? findOperationTaskSet(Label5->caption().toStdString(), Label4->caption().toStdString(),
-                                                  List1->listIndex())
-                           : nullptr;
+    const OperationTaskSet *set = chosenSet();
     if (!set || Label3->caption() != taskListText(*set))
         return {};
     // The label lays its text out as QPainter::drawText does with word wrap:
@@ -246,8 +250,7 @@ void Form7::List1_Click()
     if (!hasSets) {
         // Nothing to choose: say so rather than leave an empty task list.
         Label3->setCaption(noSetNotice());
-    } else if (const OperationTaskSet *set = findOperationTaskSet(Label5->caption().toStdString(),
-                                                                  Label4->caption().toStdString(), List1->listIndex())) {
+    } else if (const OperationTaskSet *set = chosenSet()) {
         Label3->setCaption(taskListText(*set));
     }
     placeHintButtons();
@@ -257,8 +260,7 @@ void Form7::Command1_Click(int index)
 {
     // The hint window comes first, also when no hint is found.
     Form30 &hint = app.forms.show<Form30>();
-    const OperationTaskSet *set =
-        findOperationTaskSet(Label5->caption().toStdString(), Label4->caption().toStdString(), List1->listIndex());
+    const OperationTaskSet *set = chosenSet();
     if (!set || index < 0 || index >= int(set->hints.size()))
         return;
     hint.Label1->setCaption(QString::fromUtf8(set->hints[std::size_t(index)]));

@@ -12,6 +12,8 @@
 
 #include <array>
 
+struct OperationTaskSet;
+
 class Form7 : public Form {
     Q_OBJECT
 public:
@@ -58,6 +60,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The task set chosen in the list; none when the list is empty.
+    const OperationTaskSet *chosenSet() const;
     // Puts each "?" beside the first line of its task, where the list has scrolled to.
     void placeHintButtons();
     // The buttons that act on a task set work only while one is shown.

@@ -3,7 +3,6 @@
 #include "fakes.h"
 
 #include <QDirIterator>
-#include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstring>
@@ -21,6 +20,7 @@
 #include "quiz/form29_quiz.h"
 #include "quiz/form3_quiz_analysis.h"
 #include "quiz/form4_quiz.h"
+#include "runtime/drawing.h"
 #include "runtime/prerendered.h"
 #include "runtime/units.h"
 #include "shell/form10_paper_chooser.h"
@@ -62,14 +62,7 @@ private slots:
             QFile built(resource);
             QVERIFY2(built.open(QIODevice::ReadOnly), qPrintable(resource));
             QVERIFY2(!built.readAll().contains("<text"), qPrintable(resource));
-            auto render = [](const QString &file) {
-                QSvgRenderer renderer(file);
-                QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                QPainter painter(&image);
-                renderer.render(&painter);
-                return image;
-            };
+            auto render = [](const QString &file) { return vb::renderDrawing(file, QSvgRenderer(file).defaultSize()); };
             const QImage a = render(source), b = render(resource);
             QCOMPARE(a.size(), b.size());
             qint64 differing = 0;
@@ -99,11 +92,7 @@ private slots:
             const QImage ahead = vb::prerenderedDrawing(resource, size);
             QVERIFY2(ahead.constBits() == d.pixels, qPrintable(resource));  // shared, not copied
             QCOMPARE(quintptr(d.pixels) % 64, quintptr(0));
-            QImage rendered(size, QImage::Format_ARGB32_Premultiplied);
-            rendered.fill(Qt::transparent);
-            QPainter painter(&rendered);
-            QSvgRenderer(resource).render(&painter);
-            painter.end();
+            const QImage rendered = vb::renderDrawing(resource, size);
             QCOMPARE(ahead.format(), d.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
             QVERIFY2(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied) == rendered, qPrintable(QStringLiteral("%1 at %2x%3").arg(resource).arg(d.width).arg(d.height)));
         }
