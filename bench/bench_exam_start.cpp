@@ -58,7 +58,8 @@ int main(int argc, char *argv[])
 
     std::vector<double> all;
     double cold = -1;
-    std::printf("paper      median ms   worst ms\n");
+    if (!coldOnly)
+        std::printf("paper      median ms   worst ms\n");
     for (int paper = 1; paper <= PaperCount; ++paper) {
         std::vector<double> times;
         for (int run = 0; run < std::max(1, runs); ++run) {
