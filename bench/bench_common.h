@@ -43,6 +43,27 @@ inline long statusKb(const char *name)
     return -1;
 }
 
+// Resident kilobytes of mapped font files (any mapping under a "fonts"
+// folder), from /proc/self/smaps. These pages are clean and shared with every
+// other program that uses the same fonts.
+inline long fontFilesKb()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return -1;
+    long kb = 0;
+    bool fontMapping = false;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon < 0 || line.indexOf(' ') < colon) {  // a mapping's header line
+            fontMapping = line.contains("/fonts/");
+        } else if (fontMapping && line.startsWith("Rss:")) {
+            kb += line.mid(colon + 1).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return kb;
+}
+
 // Prints "<what>: <ms since start> ms, peak RSS <kB> kB" at the widget's first
 // paint, then quits.
 inline void quitAfterFirstPaint(QWidget *widget, const char *what)

@@ -3,7 +3,8 @@
 // instructions' start to the grading window and back to the mode chooser,
 // every page and window painted; then a training run through the
 // multiple-choice section. Prints the peak resident memory after the first
-// round and after the last, against the bare window's (bench_bare_window).
+// round and after the last, against the bare window's (bench_bare_window),
+// and what is resident between rounds: mapped font files and anonymous memory.
 //
 //   bench_rounds [rounds, default 30]
 //
@@ -126,8 +127,9 @@ int main(int argc, char *argv[])
         if (round == 2)
             secondPeak = bench::statusKb("VmHWM");
         if (round == 1 || round == 2 || round == 5 || round % 10 == 0)
-            std::printf("after round %d: peak RSS %ld kB, RSS now %ld kB\n", round, bench::statusKb("VmHWM"),
-                        bench::statusKb("VmRSS"));
+            std::printf("after round %d: peak RSS %ld kB, RSS now %ld kB (font files %ld kB, anonymous %ld kB)\n",
+                        round, bench::statusKb("VmHWM"), bench::statusKb("VmRSS"), bench::fontFilesKb(),
+                        bench::statusKb("RssAnon"));
     }
     const long peak = bench::statusKb("VmHWM");
     std::printf("after round %d: peak RSS %ld kB (%+.1f %% of the first round's), RSS now %ld kB\n", rounds, peak,
