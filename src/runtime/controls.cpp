@@ -484,10 +484,15 @@ void Picture::renderPending()
         pm = QPixmap::fromImage(renderDrawing(m_drawing, target));
         QPixmapCache::insert(key, pm);
     }
+    holdRender(pm);
+}
+
+void Picture::holdRender(const QPixmap &render)
+{
     // Already the control's size: drawn as it is, without a scaled copy.
     setScaledContents(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setPixmap(pm);
+    setPixmap(render);
 }
 
 void Picture::hideEvent(QHideEvent *e)
@@ -512,10 +517,8 @@ void Picture::paintEvent(QPaintEvent *e)
     renderPending();
     if (!m_rendered || !isEnabled()) {
         // A disabled drawing is shown greyed by the label, from a pixmap.
-        if (!m_ahead.isNull() && pixmap().isNull()) {
-            setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            setPixmap(QPixmap::fromImage(m_ahead));
-        }
+        if (!m_ahead.isNull() && pixmap().isNull())
+            holdRender(QPixmap::fromImage(m_ahead));
         QLabel::paintEvent(e);
         return;
     }

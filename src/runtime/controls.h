@@ -220,6 +220,8 @@ protected:
 
 private:
     void renderPending();
+    // Gives the label a render of the drawing, at the control's size.
+    void holdRender(const QPixmap &render);
     QString m_drawing;        // the drawing shown, if it is one
     bool m_rendered = false;  // it is rendered, at the control's size
     QImage m_ahead;           // its render made at build time, if there is one

@@ -12,6 +12,7 @@ QImage renderDrawing(const QString &file, QSize size)
     QSvgRenderer renderer(file);
     QPainter painter(&image);
     renderer.render(&painter);
+    painter.end();
     return image;
 }
 

@@ -9,7 +9,8 @@
 Form::Form(AppContext &app) : QWidget(nullptr), app(app)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    vb::installAccessibility();  // every window shows the application's icon (setUpApplication)
+    // Every window shows the application's icon, set once by setUpApplication.
+    vb::installAccessibility();
     setFont(vb::font(QStringLiteral("宋体"), 9));  // the windows' default font
 }
 

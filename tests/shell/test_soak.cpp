@@ -338,8 +338,10 @@ private slots:
             } else if (kind < 36) {
                 // Escape, Enter or Tab where the focus is (or on a window on screen).
                 QWidget *target = QApplication::focusWidget();
-                if ((!target || !target->isVisible()) && !shownForms(*t).empty())
-                    target = shownForms(*t).back();
+                if (!target || !target->isVisible()) {
+                    const std::vector<Form *> shown = shownForms(*t);
+                    target = shown.empty() ? nullptr : shown.back();
+                }
                 if (target && target->isVisible()) {
                     static const Qt::Key keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab};
                     const Qt::Key key = keys[random.bounded(4)];

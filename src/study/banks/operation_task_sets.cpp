@@ -418,27 +418,32 @@ const OperationTaskSet *findOperationTaskSet(std::string_view module, std::strin
     return nullptr;
 }
 
-QString taskListText(const OperationTaskSet &set)
+namespace {
+// The task list as shown, and where each entry with something to read starts in it.
+QString layOutTaskList(const OperationTaskSet &set, QList<int> *starts)
 {
     QString text;
     bool first = true;
     for (const char *entry : set.entries) {
         text += first ? QStringLiteral("\n") : QStringLiteral("\n\n");
-        text += QString::fromUtf8(entry);
         first = false;
+        const QString line = QString::fromUtf8(entry);
+        if (starts && !line.trimmed().isEmpty())
+            *starts << int(text.size());
+        text += line;
     }
     return text;
+}
+} // namespace
+
+QString taskListText(const OperationTaskSet &set)
+{
+    return layOutTaskList(set, nullptr);
 }
 
 QList<int> taskStarts(const OperationTaskSet &set)
 {
     QList<int> starts;
-    qsizetype offset = 1;  // after the leading line feed
-    for (const char *entry : set.entries) {
-        const QString line = QString::fromUtf8(entry);
-        if (!line.trimmed().isEmpty())
-            starts << int(offset);
-        offset += line.size() + 2;  // the entry and the two line feeds before the next
-    }
+    layOutTaskList(set, &starts);
     return starts;
 }
