@@ -11,6 +11,7 @@
 
 #include "common/app_context.h"
 #include "common/paper_label.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form14_instructions.h"
 #include "exam/form16_operation_sections.h"
 #include "platform/desktop.h"
@@ -20,7 +21,6 @@
 #include "platform/random.h"
 #include "runtime/units.h"
 #include "shell/application_setup.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,12 +7,12 @@
 #include "bench_services.h"
 
 #include "common/app_context.h"
+#include "exam/form10_paper_chooser.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/paper_loader.h"
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QApplication>
 #include <QDir>

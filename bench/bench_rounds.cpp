@@ -12,12 +12,14 @@
 #include "bench_services.h"
 
 #include "common/app_context.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form14_instructions.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
+#include "exam/form21_mode_chooser.h"
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
@@ -25,8 +27,6 @@
 #include "platform/random.h"
 #include "runtime/units.h"
 #include "shell/application_setup.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form21_mode_chooser.h"
 
 #include <QApplication>
 #include <QPixmap>

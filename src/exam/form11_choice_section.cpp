@@ -5,12 +5,12 @@
 #include "exam/exam_state.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
+#include "exam/form21_mode_chooser.h"
 #include "exam/mock_examinee.h"
 #include "platform/message_boxes.h"
 #include "runtime/block_edit_menu.h"
 #include "runtime/units.h"
-#include "shell/form21_mode_chooser.h"
-#include "shell/form9_review.h"
+#include "small_windows/form9_review.h"
 
 namespace {
 // The letter of an answer button is its position, never its caption.

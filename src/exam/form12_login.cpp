@@ -2,12 +2,12 @@
 
 #include "common/app_context.h"
 #include "common/typed_text.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form13_examinee.h"
+#include "exam/form21_mode_chooser.h"
 #include "exam/mock_examinee.h"
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form21_mode_chooser.h"
 
 #include <QKeyEvent>
 

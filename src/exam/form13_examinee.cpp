@@ -3,9 +3,9 @@
 #include "common/app_context.h"
 #include "exam/form12_login.h"
 #include "exam/form14_instructions.h"
+#include "exam/form21_mode_chooser.h"
 #include "exam/mock_examinee.h"
 #include "runtime/units.h"
-#include "shell/form21_mode_chooser.h"
 
 Form13::Form13(AppContext &app) : Form(app)
 {

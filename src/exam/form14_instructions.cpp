@@ -3,17 +3,17 @@
 #include "common/app_context.h"
 #include "common/paper_label.h"
 #include "exam/exam_state.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
+#include "exam/form21_mode_chooser.h"
 #include "papers/paper_loader.h"
 #include "platform/message_boxes.h"
 #include "platform/random.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form21_mode_chooser.h"
-#include "shell/form31_prompt.h"
-#include "shell/form9_review.h"
+#include "small_windows/form31_prompt.h"
+#include "small_windows/form9_review.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "common/paper_label.h"
 #include "exam/exam_state.h"
 #include "exam/examinee_folder.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/mock_examinee.h"
 #include "papers/paper_loader.h"
@@ -12,9 +13,8 @@
 #include "platform/office_suite.h"
 #include "runtime/block_edit_menu.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form31_prompt.h"
-#include "shell/form9_review.h"
+#include "small_windows/form31_prompt.h"
+#include "small_windows/form9_review.h"
 
 namespace {
 const char *const PagePictures[] = {nullptr,

@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "exam/exam_state.h"
 #include "exam/examinee_folder.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
@@ -12,7 +13,6 @@
 #include "platform/message_boxes.h"
 #include "platform/screen_strip.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QApplication>
 

@@ -2,9 +2,9 @@
 
 #include "common/app_context.h"
 #include "common/paper_label.h"
+#include "exam/form10_paper_chooser.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
-#include "shell/form10_paper_chooser.h"
 
 QString currentPaper(AppContext &app)
 {

@@ -1,11 +1,11 @@
 #include "quiz/quiz_window.h"
 
 #include "common/app_context.h"
+#include "common/main_menu.h"
 #include "platform/message_boxes.h"
 #include "quiz/form29_quiz.h"
 #include "quiz/form4_quiz.h"
 #include "quiz/quiz_grading.h"
-#include "shell/form59_main_menu.h"
 #include "runtime/units.h"
 
 #include <QLineEdit>
@@ -242,5 +242,5 @@ void QuizWindow::backToMenu()
         app.forms.hide(second);
         app.forms.unload(second);
     }
-    app.forms.show<Form59>();
+    showMainMenu(app);
 }

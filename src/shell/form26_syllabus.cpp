@@ -1,7 +1,7 @@
 #include "shell/form26_syllabus.h"
 
+#include "common/reading_texts.h"
 #include "common/text_join.h"
-#include "shell/shell_texts.h"
 
 Form26::Form26(AppContext &app) : Form(app)
 {

@@ -1,12 +1,13 @@
 #include "shell/form59_main_menu.h"
 
 #include "common/app_context.h"
+#include "common/main_menu.h"
+#include "common/maker_links.h"
+#include "exam/form21_mode_chooser.h"
 #include "quiz/form4_quiz.h"
 #include "runtime/units.h"
-#include "shell/form21_mode_chooser.h"
 #include "shell/form26_syllabus.h"
 #include "shell/form70_welcome.h"
-#include "shell/maker_links.h"
 #include "study/form2_chapter_study.h"
 
 Form59::Form59(AppContext &app) : Form(app)
@@ -85,4 +86,9 @@ void Form59::Label2_Click()
 void Form59::Label5_Click()
 {
     openMakerMail(app, this);
+}
+
+void showMainMenu(AppContext &app)
+{
+    app.forms.show<Form59>();
 }

@@ -1,10 +1,10 @@
 #include "shell/form70_welcome.h"
 
 #include "common/app_context.h"
+#include "common/maker_links.h"
 #include "platform/desktop.h"
 #include "shell/form25_exit.h"
 #include "shell/form59_main_menu.h"
-#include "shell/maker_links.h"
 
 Form70::Form70(AppContext &app) : Form(app)
 {

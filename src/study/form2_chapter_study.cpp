@@ -1,9 +1,9 @@
 #include "study/form2_chapter_study.h"
 
 #include "common/app_context.h"
+#include "common/main_menu.h"
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
-#include "shell/form59_main_menu.h"
 #include "study/drill_handover.h"
 #include "study/form5_fill_drill.h"
 #include "study/form6_choice_drill.h"
@@ -153,7 +153,7 @@ void Form2::Command3_Click()
 {
     app.forms.hide(*this);
     app.forms.unload(*this);
-    app.forms.show<Form59>();
+    showMainMenu(app);
 }
 
 void Form2::titleBarClose()

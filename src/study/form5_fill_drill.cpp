@@ -2,8 +2,8 @@
 
 #include "common/app_context.h"
 #include "runtime/units.h"
-#include "shell/form58_notice.h"
-#include "shell/form9_review.h"
+#include "small_windows/form58_notice.h"
+#include "small_windows/form9_review.h"
 #include "study/drill_handover.h"
 #include "study/fill_in_bank.h"
 #include "study/form2_chapter_study.h"

@@ -2,7 +2,7 @@
 
 #include "common/app_context.h"
 #include "platform/message_boxes.h"
-#include "shell/form9_review.h"
+#include "small_windows/form9_review.h"
 #include "study/choice_drill_bank.h"
 #include "study/drill_handover.h"
 #include "study/form2_chapter_study.h"

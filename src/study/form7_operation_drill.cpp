@@ -4,7 +4,7 @@
 #include "platform/message_boxes.h"
 #include "platform/office_suite.h"
 #include "runtime/units.h"
-#include "shell/form30_hint.h"
+#include "small_windows/form30_hint.h"
 #include "study/drill_handover.h"
 #include "study/form2_chapter_study.h"
 #include "study/form5_fill_drill.h"

@@ -2,8 +2,8 @@
 
 #include "common/app_context.h"
 #include "common/curriculum_names.h"
-#include "shell/form58_notice.h"
-#include "shell/form9_review.h"
+#include "small_windows/form58_notice.h"
+#include "small_windows/form9_review.h"
 #include "study/choice_drill_bank.h"
 #include "study/drill_handover.h"
 #include "study/form2_chapter_study.h"

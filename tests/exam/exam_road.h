@@ -7,7 +7,7 @@
 #include "exam/form12_login.h"
 #include "exam/form13_examinee.h"
 #include "exam/form14_instructions.h"
-#include "shell/form21_mode_chooser.h"
+#include "exam/form21_mode_chooser.h"
 
 #include <QtTest>
 

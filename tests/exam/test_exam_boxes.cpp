@@ -5,12 +5,12 @@
 #include "exam_road.h"
 
 #include "exam/answered_mark.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QAccessible>
 #include <QDir>

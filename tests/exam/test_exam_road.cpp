@@ -3,12 +3,12 @@
 // examination, its submission and the answer-progress window.
 #include "exam_road.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
-#include "shell/form10_paper_chooser.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form70_welcome.h"
 

@@ -3,6 +3,7 @@
 #include "exam_road.h"
 
 #include "common/paper_label.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
@@ -14,7 +15,6 @@
 #include "papers/form23_choice_loader.h"
 #include "papers/form24_choice_loader.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QRegularExpression>
 

@@ -3,19 +3,19 @@
 // the training exit.
 #include "exam_road.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form17_warning.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
-#include "platform/screen_strip.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/form22_operation_loader.h"
 #include "papers/form23_choice_loader.h"
 #include "papers/form24_choice_loader.h"
+#include "platform/screen_strip.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QDir>
 

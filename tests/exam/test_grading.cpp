@@ -3,20 +3,20 @@
 #include "clicks.h"
 #include "fakes.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
+#include "exam/form21_mode_chooser.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/form22_operation_loader.h"
 #include "papers/form23_choice_loader.h"
 #include "papers/form24_choice_loader.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form21_mode_chooser.h"
-#include "shell/form31_prompt.h"
-#include "shell/form9_review.h"
+#include "small_windows/form31_prompt.h"
+#include "small_windows/form9_review.h"
 
 #include <QMenu>
 #include <QtTest>

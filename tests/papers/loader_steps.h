@@ -3,7 +3,7 @@
 // filling the item table with sentinels that show what a loader changed.
 #include "fakes.h"
 
-#include "shell/form10_paper_chooser.h"
+#include "exam/form10_paper_chooser.h"
 
 #include <QList>
 

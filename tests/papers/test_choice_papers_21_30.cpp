@@ -4,9 +4,9 @@
 #include "fakes.h"
 #include "loader_steps.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "papers/choice_bank.h"
 #include "papers/form23_choice_loader.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QRegularExpression>
 #include <QtTest>

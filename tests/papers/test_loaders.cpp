@@ -4,11 +4,11 @@
 #include "loader_steps.h"
 
 #include "common/paper_label.h"
+#include "exam/form10_paper_chooser.h"
 #include "papers/form19_operation_loader.h"
 #include "papers/form22_operation_loader.h"
 #include "papers/form23_choice_loader.h"
 #include "papers/form24_choice_loader.h"
-#include "shell/form10_paper_chooser.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -14,6 +14,7 @@
 // SOAK_SEED (any unsigned 32-bit number) repeats a run.
 #include "fakes.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form12_login.h"
 #include "exam/form13_examinee.h"
@@ -21,9 +22,8 @@
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
+#include "exam/form21_mode_chooser.h"
 #include "runtime/controls.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form21_mode_chooser.h"
 #include "shell/form70_welcome.h"
 
 #include <QMenu>

@@ -4,7 +4,7 @@
 #include "drill_key_table.h"
 #include "study_clicks.h"
 
-#include "shell/form9_review.h"
+#include "small_windows/form9_review.h"
 #include "study/choice_drill_bank.h"
 #include "study/form5_fill_drill.h"
 #include "study/form6_choice_drill.h"

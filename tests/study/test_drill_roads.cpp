@@ -5,7 +5,7 @@
 #include "study_clicks.h"
 
 #include "shell/form70_welcome.h"
-#include "shell/form9_review.h"
+#include "small_windows/form9_review.h"
 #include "study/choice_drill_bank.h"
 #include "study/form6_choice_drill.h"
 

@@ -5,8 +5,8 @@
 // hidden or unloaded.
 #include "study_clicks.h"
 
-#include "shell/form58_notice.h"
-#include "shell/form9_review.h"
+#include "small_windows/form58_notice.h"
+#include "small_windows/form9_review.h"
 #include "study/drill_handover.h"
 #include "study/fill_in_bank.h"
 #include "study/form5_fill_drill.h"

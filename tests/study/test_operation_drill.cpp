@@ -5,7 +5,7 @@
 
 #include "platform/office_suite.h"
 #include "runtime/units.h"
-#include "shell/form30_hint.h"
+#include "small_windows/form30_hint.h"
 #include "study/operation_sources.h"
 #include "study/operation_task_bank.h"
 #include "study/picture_windows.h"

@@ -3,8 +3,8 @@
 // explanation and the way back.
 #include "study_clicks.h"
 
-#include "shell/form58_notice.h"
-#include "shell/form9_review.h"
+#include "small_windows/form58_notice.h"
+#include "small_windows/form9_review.h"
 #include "study/choice_drill_bank.h"
 #include "study/form6_choice_drill.h"
 #include "study/form8_choice_drill.h"

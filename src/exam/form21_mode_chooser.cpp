@@ -1,12 +1,12 @@
-#include "shell/form21_mode_chooser.h"
+#include "exam/form21_mode_chooser.h"
 
 #include "common/app_context.h"
+#include "common/main_menu.h"
+#include "common/maker_links.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form12_login.h"
 #include "runtime/units.h"
-#include "shell/form10_paper_chooser.h"
-#include "shell/form59_main_menu.h"
-#include "shell/maker_links.h"
 
 Form21::Form21(AppContext &app) : Form(app)
 {
@@ -84,7 +84,7 @@ void Form21::Command4_Click()
 
 void Form21::Command1_Click()
 {
-    app.forms.show<Form59>();
+    showMainMenu(app);
     app.forms.hide(*this);
     app.forms.unload(*this);
 }

@@ -1,4 +1,4 @@
-#include "shell/form31_prompt.h"
+#include "small_windows/form31_prompt.h"
 
 #include "common/app_context.h"
 #include "runtime/block_edit_menu.h"

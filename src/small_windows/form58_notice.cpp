@@ -1,4 +1,4 @@
-#include "shell/form58_notice.h"
+#include "small_windows/form58_notice.h"
 
 #include "common/app_context.h"
 #include "runtime/units.h"

@@ -1,17 +1,17 @@
-#include "shell/form10_paper_chooser.h"
+#include "exam/form10_paper_chooser.h"
 
 #include "common/app_context.h"
-#include "common/typed_text.h"
 #include "common/paper_label.h"
+#include "common/reading_texts.h"
 #include "common/text_join.h"
+#include "common/typed_text.h"
 #include "exam/exam_state.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form20_toolbar.h"
+#include "exam/form21_mode_chooser.h"
 #include "papers/paper_loader.h"
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
-#include "shell/form21_mode_chooser.h"
-#include "shell/shell_texts.h"
 
 Form10::Form10(AppContext &app) : Form(app)
 {

@@ -1,4 +1,4 @@
-// Checks the two long fixed texts of the program shell: the examination
+// Checks the two long fixed texts the learner reads: the examination
 // introduction and the syllabus. Both are compared line by line with the
 // layout the windows show (line counts, headings, tables, fixed lines).
 #include <QtTest>
@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QStringEncoder>
 
-#include "shell/shell_texts.h"
+#include "common/reading_texts.h"
 
 namespace {
 
@@ -209,7 +209,7 @@ const QString syllabusHeadingIndent = QString(28, u' ');
 
 } // namespace
 
-class TestShellTexts : public QObject
+class TestReadingTexts : public QObject
 {
     Q_OBJECT
 
@@ -243,13 +243,13 @@ private slots:
     void syllabusExaminationFormat();
 };
 
-void TestShellTexts::lineCounts()
+void TestReadingTexts::lineCounts()
 {
     QCOMPARE(introductionLines().size(), std::size_t(257));
     QCOMPARE(syllabusLines().size(), std::size_t(67));
 }
 
-void TestShellTexts::linesAreSingleLinesOfValidText()
+void TestReadingTexts::linesAreSingleLinesOfValidText()
 {
     QStringEncoder gbk("GBK");
     for (auto lines : {introductionLines(), syllabusLines()}) {
@@ -266,14 +266,14 @@ void TestShellTexts::linesAreSingleLinesOfValidText()
     }
 }
 
-void TestShellTexts::introductionLengthWithCrLf()
+void TestReadingTexts::introductionLengthWithCrLf()
 {
     const QString joined = introduction().join(QStringLiteral("\r\n"));
     QCOMPARE(joined.size(), 18259);
     QVERIFY(!joined.endsWith(QStringLiteral("\r\n")));
 }
 
-void TestShellTexts::openingLine()
+void TestReadingTexts::openingLine()
 {
     const QString opening = introduction().first();
     QCOMPARE(leadingBlanks(opening), 4);
@@ -284,7 +284,7 @@ void TestShellTexts::openingLine()
     QVERIFY(opening.contains(QStringLiteral("全国计算机等级考试")));
 }
 
-void TestShellTexts::headings_data()
+void TestReadingTexts::headings_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("heading");
@@ -296,7 +296,7 @@ void TestShellTexts::headings_data()
     }
 }
 
-void TestShellTexts::headings()
+void TestReadingTexts::headings()
 {
     QFETCH(int, number);
     QFETCH(QString, heading);
@@ -313,7 +313,7 @@ void TestShellTexts::headings()
         QCOMPARE(next, text.size());
 }
 
-void TestShellTexts::onlyTheThirteenHeadingsLookLikeHeadings()
+void TestReadingTexts::onlyTheThirteenHeadingsLookLikeHeadings()
 {
     static const QRegularExpression headingLike(QStringLiteral("^ *[一二三四五六七八九十]+、"));
     const QStringList text = introduction();
@@ -326,7 +326,7 @@ void TestShellTexts::onlyTheThirteenHeadingsLookLikeHeadings()
     }
 }
 
-void TestShellTexts::emptyLinesOfTheIntroduction()
+void TestReadingTexts::emptyLinesOfTheIntroduction()
 {
     // the last body lines of 六 and 十 are empty, and no other line is
     const QStringList text = introduction();
@@ -335,7 +335,7 @@ void TestShellTexts::emptyLinesOfTheIntroduction()
         QCOMPARE(text.at(i).isEmpty(), expected.contains(i));
 }
 
-void TestShellTexts::bodyLineIndentation()
+void TestReadingTexts::bodyLineIndentation()
 {
     // body lines begin with at most four blanks; only table rows without a
     // level name begin with eight
@@ -348,7 +348,7 @@ void TestShellTexts::bodyLineIndentation()
     }
 }
 
-void TestShellTexts::levelsTableFrame()
+void TestReadingTexts::levelsTableFrame()
 {
     const QStringList text = introduction();
     const int title = levelsTitleIndex(text);
@@ -369,7 +369,7 @@ void TestShellTexts::levelsTableFrame()
     }
 }
 
-void TestShellTexts::levelsTableRows_data()
+void TestReadingTexts::levelsTableRows_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QString>("level");
@@ -388,7 +388,7 @@ void TestShellTexts::levelsTableRows_data()
     }
 }
 
-void TestShellTexts::levelsTableRows()
+void TestReadingTexts::levelsTableRows()
 {
     QFETCH(int, offset);
     QFETCH(QString, level);
@@ -434,7 +434,7 @@ void TestShellTexts::levelsTableRows()
     QVERIFY(columns(line) <= columns(rule67));
 }
 
-void TestShellTexts::quotedLines_data()
+void TestReadingTexts::quotedLines_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QList<int>>("allowedSections");
@@ -444,7 +444,7 @@ void TestShellTexts::quotedLines_data()
     QTest::newRow("all levels") << allLevelsLine << QList<int>{2, 10};
 }
 
-void TestShellTexts::quotedLines()
+void TestReadingTexts::quotedLines()
 {
     QFETCH(QString, line);
     QFETCH(QList<int>, allowedSections);
@@ -457,7 +457,7 @@ void TestShellTexts::quotedLines()
     QVERIFY2(placed, qPrintable(line));
 }
 
-void TestShellTexts::levelOneLinesSitInTheLevelOnePart()
+void TestReadingTexts::levelOneLinesSitInTheLevelOnePart()
 {
     // section 二 treats the levels in turn after the table; the form, score
     // and software lines belong to level one
@@ -478,7 +478,7 @@ void TestShellTexts::levelOneLinesSitInTheLevelOnePart()
     }
 }
 
-void TestShellTexts::softwareLineSitsInARuledTable()
+void TestReadingTexts::softwareLineSitsInARuledTable()
 {
     // the software line is a row of a two-column table: rule, header, rule,
     // rows, rule; its second column starts under the header's second column
@@ -505,7 +505,7 @@ void TestShellTexts::softwareLineSitsInARuledTable()
     QCOMPARE(cells(softwareLine).at(1).text, QStringLiteral("Microsoft Office 2010"));
 }
 
-void TestShellTexts::otherTablesAgreeWithTheLevelsTable()
+void TestReadingTexts::otherTablesAgreeWithTheLevelsTable()
 {
     const QStringList text = introduction();
     QSet<QString> allCodes;
@@ -540,7 +540,7 @@ void TestShellTexts::otherTablesAgreeWithTheLevelsTable()
              subjectCodes);
 }
 
-void TestShellTexts::tableRowsFitInsideTheirRules()
+void TestReadingTexts::tableRowsFitInsideTheirRules()
 {
     // a table opens with rule, header, rule and runs over rows of two or more
     // cells and further rules of the same width; nothing in it is wider than
@@ -566,7 +566,7 @@ void TestShellTexts::tableRowsFitInsideTheirRules()
     QCOMPARE(tables, 6);
 }
 
-void TestShellTexts::syllabusHeadings_data()
+void TestReadingTexts::syllabusHeadings_data()
 {
     QTest::addColumn<int>("lineNumber");
     QTest::addColumn<QString>("title");
@@ -575,21 +575,21 @@ void TestShellTexts::syllabusHeadings_data()
     QTest::newRow("format") << 57 << QStringLiteral("考试方式");
 }
 
-void TestShellTexts::syllabusHeadings()
+void TestReadingTexts::syllabusHeadings()
 {
     QFETCH(int, lineNumber);
     QFETCH(QString, title);
     QCOMPARE(syllabus().at(lineNumber - 1), syllabusHeadingIndent + title);
 }
 
-void TestShellTexts::syllabusEmptyLines()
+void TestReadingTexts::syllabusEmptyLines()
 {
     const QStringList text = syllabus();
     for (int i = 0; i < text.size(); ++i)
         QCOMPARE(text.at(i).isEmpty(), i + 1 == 9 || i + 1 == 56);
 }
 
-void TestShellTexts::syllabusRequirements()
+void TestReadingTexts::syllabusRequirements()
 {
     const QStringList text = syllabus();
     QCOMPARE(text.at(1), QStringLiteral("    1.具有使用微型计算机的基础知识（包括计算机病毒的防治常识）"));
@@ -605,7 +605,7 @@ void TestShellTexts::syllabusRequirements()
     QVERIFY(text.at(7).contains(QStringLiteral("Outlook")));
 }
 
-void TestShellTexts::syllabusContentAreas_data()
+void TestReadingTexts::syllabusContentAreas_data()
 {
     QTest::addColumn<int>("lineNumber");
     QTest::addColumn<QString>("heading");
@@ -619,7 +619,7 @@ void TestShellTexts::syllabusContentAreas_data()
     QTest::newRow("六") << 53 << QStringLiteral("六、因特网（Internet）的初步知识和应用") << 2 << 0;
 }
 
-void TestShellTexts::syllabusContentAreas()
+void TestReadingTexts::syllabusContentAreas()
 {
     QFETCH(int, lineNumber);
     QFETCH(QString, heading);
@@ -645,7 +645,7 @@ void TestShellTexts::syllabusContentAreas()
     QVERIFY2(next.isEmpty() || (!next.startsWith(u' ') && next.at(1) == u'、'), qPrintable(next));
 }
 
-void TestShellTexts::syllabusExaminationFormat_data()
+void TestReadingTexts::syllabusExaminationFormat_data()
 {
     QTest::addColumn<int>("lineNumber");
     QTest::addColumn<QString>("line");
@@ -668,12 +668,12 @@ void TestShellTexts::syllabusExaminationFormat_data()
     }
 }
 
-void TestShellTexts::syllabusExaminationFormat()
+void TestReadingTexts::syllabusExaminationFormat()
 {
     QFETCH(int, lineNumber);
     QFETCH(QString, line);
     QCOMPARE(syllabus().at(lineNumber - 1), line);
 }
 
-QTEST_APPLESS_MAIN(TestShellTexts)
-#include "test_shell_texts.moc"
+QTEST_APPLESS_MAIN(TestReadingTexts)
+#include "test_reading_texts.moc"

@@ -1,6 +1,6 @@
-#include "shell/shell_texts.h"
+#include "common/reading_texts.h"
 
-// The two long fixed texts of the program shell. Each entry is one line of the
+// The two long fixed texts the learner reads: the introduction and the syllabus. Each entry is one line of the
 // text; the windows join the entries with CR LF. The introduction is 257 lines
 // and, joined that way, exactly 18,259 UTF-16 units long, so any change of
 // wording has to keep that length. Tables are laid out for a fixed-width

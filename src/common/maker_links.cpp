@@ -1,4 +1,4 @@
-#include "shell/maker_links.h"
+#include "common/maker_links.h"
 
 #include "common/app_context.h"
 #include "platform/desktop.h"

@@ -1,4 +1,4 @@
-#include "shell/form30_hint.h"
+#include "small_windows/form30_hint.h"
 
 #include "common/app_context.h"
 #include "runtime/units.h"

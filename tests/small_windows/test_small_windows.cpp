@@ -1,10 +1,10 @@
 // The shared small windows: review, hint, text prompt and notice.
 #include "fakes.h"
 
-#include "shell/form30_hint.h"
-#include "shell/form31_prompt.h"
-#include "shell/form58_notice.h"
-#include "shell/form9_review.h"
+#include "small_windows/form30_hint.h"
+#include "small_windows/form31_prompt.h"
+#include "small_windows/form58_notice.h"
+#include "small_windows/form9_review.h"
 
 #include <QMenu>
 #include <QtTest>

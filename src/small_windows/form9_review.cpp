@@ -1,4 +1,4 @@
-#include "shell/form9_review.h"
+#include "small_windows/form9_review.h"
 
 #include "common/app_context.h"
 #include "runtime/block_edit_menu.h"
