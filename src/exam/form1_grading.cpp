@@ -13,9 +13,12 @@
 #include "runtime/block_edit_menu.h"
 #include "runtime/units.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr unsigned int White = 0x00FFFFFF;
@@ -58,41 +61,101 @@ constexpr RowPlace Places[Form1::CellRows + 1] = {
 
 constexpr unsigned int Grid = 0x00D3B69F;  // the lines of the drawn table
 
-// Rows 1 to 23: the extent of a row's cells in pixels, its number's digits
-// counted from the upper middle of their label. The drawing puts each line
-// halfway through the gap between two rows (assets/exam/sources).
-std::pair<double, double> rowExtent(int k)
+// The horizontal lines of the drawn table, in pixel rows of the picture: the
+// header's bottom line, then the line under each of rows 1 to 23; the last
+// is the top of rows 24 and 25, which the window draws itself on its white
+// band, with the line between them and the bottom line. The drawing's
+// script (assets/exam/sources) chooses them around the cells.
+constexpr int RowLines[Form1::CellRows + 1] = {55,  73,  96,  120, 145, 167, 188, 210, 233, 256, 281, 304,
+                                               329, 351, 372, 394, 417, 440, 464, 489, 511, 533, 557, 584};
+constexpr int Rows24Lines[] = {584, 608, 640};
+// The pixel columns of the table's vertical lines.
+constexpr int ColumnLines[] = {0, 64, 128, 192, 256, 320, 384};
+
+// The drawn cell of row k (1 to 25) in column c (0 to 5), without its lines.
+QRect drawnCell(int k, int c)
 {
-    const RowPlace &p = Places[k];
-    const double top = std::min({p.numberTop / 15.0 + 3, p.scoreTop / 15.0, p.keyTop / 15.0, p.answerTop / 15.0});
-    const double bottom = std::max({p.numberTop / 15.0 + 14, (p.scoreTop + p.scoreHeight) / 15.0,
-                                    (p.keyTop + p.keyHeight) / 15.0, (p.answerTop + 180) / 15.0});
-    return {top, bottom};
+    const auto [top, lineBelow] = Form1::rowBand(k);
+    return QRect(QPoint(ColumnLines[c] + 1, top), QPoint(ColumnLines[c + 1] - 1, lineBelow - 1));
 }
 
-int lineBelowRow(int k)
+// The rows of a one-line text's ink as this machine sets it: the first, from
+// the top of the line, and how many.
+std::pair<int, int> inkRows(const QFont &font, const QString &text)
 {
-    if (k == 0)
-        return 55;  // the header's bottom line
-    if (k >= Form1::CellRows)
-        return 584;
-    return int((rowExtent(k).second + rowExtent(k + 1).first) / 2);
+    const QFontMetrics metrics(font);
+    QImage set(metrics.horizontalAdvance(text) + 4, metrics.height(), QImage::Format_RGB32);
+    set.fill(Qt::white);
+    {
+        QPainter painter(&set);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(2, metrics.ascent()), text);
+    }
+    int first = -1, last = -1;
+    for (int y = 0; y < set.height(); ++y) {
+        for (int x = 0; x < set.width(); ++x) {
+            if (qGray(set.pixel(x, y)) < 128) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? std::pair{0, metrics.height()} : std::pair{first, last - first + 1};
 }
 
-// A borderless result cell: shows what the rows write, centred, takes no typing.
-vb::TextBox *resultCell(QWidget *parent, int x, int y, int w, int h)
+// Where a one-line text set in `box` must go so that its ink stands in the
+// middle of `cell`, as far as the box allows, with a blank pixel to the
+// lines: the margins of the text's area within the box (the bottom one
+// unused: the text is set at the top). `sample` holds the characters the
+// control shows.
+QMargins centredIn(const QRect &box, const QRect &cell, const QFont &font, const QString &sample)
 {
-    auto *cell = new vb::TextBox(parent, QString(), x, y, w, h);
-    QTextOption centred = cell->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    cell->document()->setDefaultTextOption(centred);
-    cell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cell->setFrameStyle(QFrame::NoFrame);
-    cell->setLineWrapMode(QPlainTextEdit::NoWrap);
-    cell->document()->setDocumentMargin(0);
-    cell->setLocked(true);
-    cell->setFocusPolicy(Qt::NoFocus);
-    return cell;
+    const auto [inkFromTextTop, inkHeight] = inkRows(font, sample);
+    const double wanted = cell.top() + (cell.height() - 1) / 2.0 - (inkHeight - 1) / 2.0;
+    const int lowest = std::max(box.top(), cell.top() + 1);
+    const int highest = std::min(box.bottom(), cell.bottom() - 1) - (inkHeight - 1);
+    const int inkTop = std::clamp(int(std::floor(wanted + 0.5)), lowest, std::max(lowest, highest));
+    // Across: the widest area of the box centred on the cell.
+    const double middle = (cell.left() + cell.right() + 1) / 2.0;
+    const double half = std::min(middle - box.left(), box.right() + 1 - middle);
+    const int left = int(std::ceil(middle - half)) - box.left();
+    const int right = box.right() + 1 - int(std::floor(middle + half));
+    return QMargins(left, inkTop - box.top() - inkFromTextTop, right, 0);
+}
+
+// A borderless result cell: shows what the rows write, centred in its drawn
+// cell, takes no typing.
+class ResultCell : public vb::TextBox {
+public:
+    ResultCell(QWidget *parent, int x, int y, int w, int h) : vb::TextBox(parent, QString(), x, y, w, h)
+    {
+        QTextOption centred = document()->defaultTextOption();
+        centred.setAlignment(Qt::AlignHCenter);
+        document()->setDefaultTextOption(centred);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFrameStyle(QFrame::NoFrame);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        document()->setDocumentMargin(0);
+        setLocked(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void centreIn(const QRect &cell, const QString &sample)
+    {
+        setViewportMargins(centredIn(geometry(), cell, font(), sample));
+    }
+};
+
+const QString Digits = QStringLiteral("0123456789");
+const QString Letters = QStringLiteral("ABCD");
+
+// A label's text set in the middle of its drawn cell.
+void centreLabel(vb::Label *label, const QRect &cell, const QString &sample)
+{
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setContentsMargins(centredIn(label->geometry(), cell, label->font(), sample));
 }
 } // namespace
 
@@ -108,6 +171,14 @@ Form1::Form1(AppContext &app) : Form(app)
     Frame2->setFont(font());
 
     Image1 = new vb::Picture(Frame2, QStringLiteral(":/exam/grading.svg"), 0, 0, 13650, 9450);
+    // The picture ends above the grid of rows 24 and 25, and the white band
+    // starts right of its left line: the corner between them is white too.
+    auto *corner = new QWidget(Frame2);
+    corner->setGeometry(QRect(QPoint(0, Image1->geometry().bottom() + 1), QPoint(vb::px(120) - 1, Rows24Lines[2])));
+    QPalette white = corner->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    corner->setPalette(white);
+    corner->setAutoFillBackground(true);
     Label1 = new vb::Label(Frame2, QString(), 120, 8760, 13455, 855);
     vb::setBackColor(Label1, White);
     Shape[1] = new vb::Shape(Frame2, 0, 8760, 5775, 855);
@@ -148,38 +219,50 @@ Form1::Form1(AppContext &app) : Form(app)
         // The mouse (and its hand cursor) goes to the drawn cell below: some
         // numbers reach a little into the neighbouring row's cell.
         Label3[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The number stands in the middle of its drawn cell, and its back
+        // (the light blue of a chosen row) stays inside the cell's lines.
+        const QRect cell = drawnCell(k, 0);
+        centreLabel(Label3[k], cell, Digits);
+        Label3[k]->setMask(QRegion(cell.translated(-Label3[k]->pos()).intersected(Label3[k]->rect())));
     }
     vb::setBackColor(Label3[1], LightBlue);
 
     for (int k = 1; k <= CellRows; ++k) {
         const RowPlace &p = Places[k];
-        Text3[k] = resultCell(Frame2, 2160, p.scoreTop, p.scoreWidth, p.scoreHeight);
-        Text4[k] = resultCell(Frame2, 4080, p.keyTop, 495, p.keyHeight);
-        Text5[k] = resultCell(Frame2, 5040, p.answerTop, 495, 180);
+        auto *score = new ResultCell(Frame2, 2160, p.scoreTop, p.scoreWidth, p.scoreHeight);
+        auto *key = new ResultCell(Frame2, 4080, p.keyTop, 495, p.keyHeight);
+        auto *answer = new ResultCell(Frame2, 5040, p.answerTop, 495, 180);
+        score->centreIn(drawnCell(k, 2), Digits);
+        key->centreIn(drawnCell(k, 4), Letters);
+        answer->centreIn(drawnCell(k, 5), Letters);
+        Text3[k] = score;
+        Text4[k] = key;
+        Text5[k] = answer;
         Text3[k]->setAccessibleName(QStringLiteral("第%1题得分").arg(k));
         Text4[k]->setAccessibleName(QStringLiteral("第%1题标准答案").arg(k));
         Text5[k]->setAccessibleName(QStringLiteral("第%1题考生答案").arg(k));
     }
 
-    auto fixed = [&](const char *caption, int left, int top, int width, bool centred) {
+    // Points and names of rows 21 to 25, each in the middle of its drawn cell.
+    auto fixed = [&](const char *caption, int row, int left, int width, int column) {
+        const int top = row == 24 ? 8880 : row == 25 ? 9240 : Places[row].numberTop;
         auto *l = new vb::Label(Frame2, QString::fromUtf8(caption), left, top, width, 255);
         l->setWordWrap(false);
         vb::setBackColor(l, White);
         l->setAutoFillBackground(false);  // white on white: it would only hide the drawn lines
-        if (centred)
-            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        centreLabel(l, drawnCell(row, column), column == 1 ? Digits : l->caption());
         return l;
     };
-    Label4 = fixed("10", 1320, 7680, 255, false);
-    Label6 = fixed("25", 1320, 8040, 255, false);
-    Label8 = fixed("20", 1320, 8400, 255, false);
-    Label10 = fixed("15", 1320, 8880, 255, false);
-    Label12 = fixed("10", 1320, 9240, 255, false);
-    Label5 = fixed("基本操作", 3000, 7680, 855, true);
-    Label7 = fixed("字处理", 3000, 8040, 855, true);
-    Label9 = fixed("电子表格", 3000, 8400, 855, true);
-    Label11 = fixed("演示文稿", 3000, 8880, 855, true);
-    Label13 = fixed("上网", 3120, 9240, 615, true);
+    Label4 = fixed("10", 21, 1320, 255, 1);
+    Label6 = fixed("25", 22, 1320, 255, 1);
+    Label8 = fixed("20", 23, 1320, 255, 1);
+    Label10 = fixed("15", 24, 1320, 255, 1);
+    Label12 = fixed("10", 25, 1320, 255, 1);
+    Label5 = fixed("基本操作", 21, 3000, 855, 3);
+    Label7 = fixed("字处理", 22, 3000, 855, 3);
+    Label9 = fixed("电子表格", 23, 3000, 855, 3);
+    Label11 = fixed("演示文稿", 24, 3000, 855, 3);
+    Label13 = fixed("上网", 25, 3120, 615, 3);
 
     const QString blanks = QString(9, QLatin1Char(' ')) + QStringLiteral("\r\n");
     Text1 = new vb::TextBox(Frame2, blanks, 5880, 0, 7695, 4215);
@@ -212,11 +295,9 @@ void Form1::load()
 
 std::pair<int, int> Form1::rowBand(int k)
 {
-    if (k == 24)
-        return {584, 609};
-    if (k == 25)
-        return {609, 641};
-    return {lineBelowRow(k - 1) + 1, lineBelowRow(k)};
+    if (k > CellRows)
+        return {Rows24Lines[k - CellRows - 1] + 1, Rows24Lines[k - CellRows]};
+    return {RowLines[k - 1] + 1, RowLines[k]};
 }
 
 void Form1::markRow(int k)

@@ -18,8 +18,12 @@
 #include "small_windows/form31_prompt.h"
 #include "small_windows/form9_review.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const QColor LightBlue(128, 128, 255);
@@ -31,6 +35,80 @@ void loadPaper(TestApp &t, const QString &paper)
     t.forms().get<Form10>().Combo1->setText(paper);
     runPaperLoader<Form19>(t.forms());
     runPaperLoader<Form24>(t.forms());
+}
+
+// The window as drawn, and what its pixels show of the table.
+struct Drawn {
+    QImage image;
+
+    static bool isLine(QColor c)  // the table's line colour
+    {
+        return std::abs(c.red() - 0x9f) + std::abs(c.green() - 0xb6) + std::abs(c.blue() - 0xd3) < 40;
+    }
+    static bool isInk(QColor c) { return qGray(c.rgb()) < 128; }
+    bool lineAt(int x, int y) const { return isLine(image.pixelColor(x, y)); }
+    // The rows at which a line crosses pixel column x, from the header down.
+    QList<int> linesAcross(int x) const
+    {
+        QList<int> found;
+        for (int y = 50; y < image.height(); ++y) {
+            if (lineAt(x, y) && (found.isEmpty() || found.back() < y - 1))
+                found << y;
+        }
+        return found;
+    }
+    // The pixel columns of the vertical lines that cross row y, left of the review boxes.
+    QList<int> linesAlong(int y) const
+    {
+        QList<int> found;
+        for (int x = 0; x < 390; ++x) {
+            if (lineAt(x, y))
+                found << x;
+        }
+        return found;
+    }
+    // The ink within a rectangle of the window.
+    QRect inkIn(const QRect &area) const
+    {
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (isInk(image.pixelColor(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
+};
+
+// The grading window at the end of an examination of paper 3 in which every
+// question was answered (the letters and scores as the answer click writes them).
+Form1 &answeredWindow(TestApp &t)
+{
+    loadPaper(t, QStringLiteral("第3套"));
+    Form1 &f = t.forms().show<Form1>();
+    for (int k = 1; k <= 20; ++k) {
+        f.Text5[k]->setText(QString(QLatin1Char(char('A' + k % 4))));
+        f.Text3[k]->setText(f.Text5[k]->text() == f.Text4[k]->text() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return f;
+}
+
+QString shownText(QWidget *w)
+{
+    if (auto *box = qobject_cast<QPlainTextEdit *>(w))
+        return box->toPlainText();
+    return qobject_cast<QLabel *>(w)->text();
+}
+
+// The controls whose text stands in row k.
+QList<QWidget *> textsOfRow(Form1 &f, int k)
+{
+    if (k <= 20)
+        return {f.Label3[k], f.Text3[k], f.Text4[k], f.Text5[k]};
+    const std::array<QWidget *, 5> points = {f.Label4, f.Label6, f.Label8, f.Label10, f.Label12};
+    const std::array<QWidget *, 5> names = {f.Label5, f.Label7, f.Label9, f.Label11, f.Label13};
+    return {f.Label3[k], points[k - 21], names[k - 21]};
 }
 
 QString crlf()
@@ -80,6 +158,109 @@ private slots:
                 }
             }
         }
+    }
+
+    // Every text of the table stands inside its drawn cell, clear of the
+    // lines, in the middle of its row and of its column, as the picture shows them.
+    void textsStandInTheMiddleOfTheirDrawnCells()
+    {
+        TestApp t;
+        Form1 &f = answeredWindow(t);
+        const Drawn drawn{f.grab().toImage()};
+        const QList<int> rows = drawn.linesAcross(3);  // header's bottom, then under each row
+        QCOMPARE(rows.size(), 26);
+        for (int x : {100, 170, 230, 300, 360})  // straight across the table
+            QCOMPARE(drawn.linesAcross(x), rows);
+        for (int k = 1; k <= 25; ++k) {
+            const int top = rows[k - 1], bottom = rows[k];
+            const QList<int> columns = drawn.linesAlong((top + bottom) / 2);
+            QCOMPARE(columns, (QList<int>{0, 64, 128, 192, 256, 320, 384}));
+            for (QWidget *w : textsOfRow(f, k)) {
+                const QRect ink = drawn.inkIn(w->geometry());
+                const QString where = QStringLiteral("row %1 (%2 to %3), %4 \"%5\": ink %6,%7 to %8,%9")
+                                          .arg(k).arg(top).arg(bottom)
+                                          .arg(QString::fromLatin1(w->metaObject()->className()), shownText(w))
+                                          .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom());
+                QVERIFY2(!ink.isEmpty(), qPrintable(where));
+                // A blank pixel at least between the ink and the row's lines.
+                QVERIFY2(ink.top() >= top + 2 && ink.bottom() <= bottom - 2, qPrintable(where));
+                // In the middle of the row, as far as the control's own box lets it be: the
+                // key and answer cells of rows 6 and 14 stand 8 pixels apart in one row.
+                const double middle = (top + bottom) / 2.0;
+                const double inkMiddle = (ink.top() + ink.bottom()) / 2.0;
+                // (Round letters such as "C" reach a pixel further up and down than "D": the
+                // box must leave them room too.)
+                const QRect box = w->geometry();
+                const double highest = box.top() + (ink.height() + 1) / 2.0;
+                const double lowest = box.bottom() - (ink.height() + 1) / 2.0;
+                const double reachable = std::max({0.0, highest - middle, middle - lowest});
+                QVERIFY2(std::abs(inkMiddle - middle) <= std::max(2.0, reachable), qPrintable(where));
+                // Clear of the column's lines on both sides, and about its middle.
+                const auto column = std::upper_bound(columns.begin(), columns.end(), ink.center().x());
+                QVERIFY2(column != columns.begin() && column != columns.end(), qPrintable(where));
+                const int left = *(column - 1), right = *column;
+                QVERIFY2(ink.left() >= left + 3 && ink.right() <= right - 3, qPrintable(where));
+                QVERIFY2(std::abs((ink.left() + ink.right()) / 2.0 - (left + right) / 2.0) <= 2.5, qPrintable(where));
+            }
+        }
+    }
+
+    // The light blue of a chosen number fills its cell up to the lines and
+    // leaves every line as drawn.
+    void aChosenNumberLeavesTheLinesVisible()
+    {
+        TestApp t;
+        Form1 &f = answeredWindow(t);
+        f.Label3_Click(25);  // every number on white, none but 25 chosen
+        const Drawn before{f.grab().toImage()};
+        const QList<int> rows = before.linesAcross(3);
+        QCOMPARE(rows.size(), 26);
+        for (int k = 1; k <= 24; ++k) {
+            const int top = rows[k - 1], bottom = rows[k];
+            const QPoint inCell(32, (top + bottom) / 2);
+            QTest::mouseClick(f.childAt(inCell), Qt::LeftButton, {}, f.childAt(inCell)->mapFrom(&f, inCell));
+            QCOMPARE(vb::backColor(f.Label3[k]), LightBlue);
+            const Drawn after{f.grab().toImage()};
+            const QString where = QStringLiteral("row %1").arg(k);
+            int blue = 0;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = 0; x <= 66; ++x) {
+                    if (before.lineAt(x, y))
+                        QVERIFY2(after.lineAt(x, y), qPrintable(where + QStringLiteral(": line at %1,%2").arg(x).arg(y)));
+                    if (after.image.pixelColor(x, y) == LightBlue)
+                        ++blue;
+                }
+            }
+            QVERIFY2(blue > 40 * 10, qPrintable(where));
+            // Nothing of the row above or below turns blue.
+            for (int x = 0; x <= 66; ++x) {
+                QVERIFY(after.image.pixelColor(x, top - 1) != LightBlue);
+                QVERIFY(after.image.pixelColor(x, bottom + 1) != LightBlue);
+            }
+        }
+    }
+
+    // The grid of rows 24 and 25 goes on from the one above: the same
+    // columns from the same left edge, white inside, no strip beside it.
+    void theLastTwoRowsJoinTheGrid()
+    {
+        TestApp t;
+        Form1 &f = answeredWindow(t);
+        const Drawn drawn{f.grab().toImage()};
+        const QList<int> rows = drawn.linesAcross(3);
+        QCOMPARE(rows.size(), 26);
+        const QList<int> above = drawn.linesAlong((rows[21] + rows[22]) / 2);  // row 22
+        QCOMPARE(above.first(), 0);
+        for (int k : {24, 25}) {
+            for (int y = rows[k - 1] + 1; y < rows[k]; ++y) {
+                QCOMPARE(drawn.linesAlong(y), above);
+                for (int x = above[0] + 1; x < 8 + 8; ++x)  // left of the number: white
+                    QCOMPARE(drawn.image.pixelColor(x, y), White);
+            }
+        }
+        // The line under row 23 runs on to the right edge, where the grid above ends.
+        for (int x = above.first(); x <= above.last(); ++x)
+            QVERIFY(drawn.lineAt(x, rows[23]));
     }
 
     void shownWithoutAnyAnswerLoadsTheKeys()
