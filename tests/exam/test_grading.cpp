@@ -1,6 +1,6 @@
 // The grading and analysis window: its drawn table as shown on screen, its
-// load, the number cells with the two
-// review boxes, read-only result cells, and "退出".
+// load, the number cells with the two review boxes, read-only result cells,
+// and "退出".
 #include "clicks.h"
 #include "fakes.h"
 
