@@ -139,8 +139,8 @@ void Form5::Command2_Click()
     if (const FillInGroup *group = currentGroup()) {
         if (const char *answer = fillInAnswer(*group, app.CurrentQuestionNo)) {
             // The typed answer stands isolated, as in every message that quotes it.
-            const QString review = QStringLiteral("你输入的答案是：") + quoteTyped(Text1->text()) + QStringLiteral("\r\n")
-                                   + QString::fromUtf8(answer);
+            const QString review = QStringLiteral("你输入的答案是：") + quoteTyped(Text1->text())
+                                   + QStringLiteral("\r\n") + QString::fromUtf8(answer);
             app.forms.get<Form9>().Text1->setText(review);
         }
     }
