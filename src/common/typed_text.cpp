@@ -3,32 +3,72 @@
 namespace {
 constexpr qsizetype MaxQuoted = 40;
 
-bool isBidiControl(char16_t c)
+// What a character of typed text becomes in a quote.
+enum class Quoted { Kept, Blank, Dropped };
+
+Quoted quotedAs(char32_t c)
 {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    if (c == U'\t' || isLineBreak(c))
+        return Quoted::Blank;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:  // C0 and C1 controls, DEL
+    case QChar::Other_Surrogate:  // half of a character without its other half
+        return Quoted::Dropped;
+    case QChar::Other_Format:
+        // Bidirectional controls and marks, invisible spaces and joiners, the
+        // byte order mark, the interlinear annotation marks … Kept: the
+        // joiners that build one emoji or shape a script's letters, and the
+        // tags of a flag's emoji.
+        if (c == 0x200C || c == 0x200D || (c >= 0xE0020 && c <= 0xE007F))
+            return Quoted::Kept;
+        return Quoted::Dropped;
+    default: return Quoted::Kept;
+    }
 }
 } // namespace
+
+bool isLineBreak(char32_t c)
+{
+    return c == U'\n' || c == U'\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+QString firstLineOf(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isLineBreak(text.at(i).unicode()))
+            return text.left(i);
+    }
+    return text;
+}
 
 QString quoteTyped(const QString &typed)
 {
     QString clean;
-    clean.reserve(std::min(typed.size(), MaxQuoted + 1));
+    clean.reserve(std::min(typed.size(), 2 * MaxQuoted + 1));
     qsizetype characters = 0;
     bool cut = false;
     for (qsizetype i = 0; i < typed.size(); ++i) {
-        const QChar c = typed.at(i);
-        if (isBidiControl(c.unicode()))
-            continue;
-        if (c.isLowSurrogate() && !clean.isEmpty() && clean.back().isHighSurrogate()) {
-            clean += c;  // the second half of a character already counted
-            continue;
+        char32_t c = typed.at(i).unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(typed.at(i), typed.at(i + 1));
+            units = 2;
         }
-        if (characters == MaxQuoted) {
-            cut = true;
-            break;
+        const Quoted as = quotedAs(c);
+        if (c == U'\r' && i + 1 < typed.size() && typed.at(i + 1) == QLatin1Char('\n'))
+            units = 2;  // CR LF: one line break, one blank
+        if (as != Quoted::Dropped) {
+            if (characters == MaxQuoted) {
+                cut = true;
+                break;
+            }
+            if (as == Quoted::Blank)
+                clean += QLatin1Char(' ');
+            else
+                clean += typed.mid(i, units);
+            ++characters;
         }
-        clean += c;
-        ++characters;
+        i += units - 1;
     }
     if (cut)
         clean += QChar(0x2026);

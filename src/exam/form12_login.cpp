@@ -9,8 +9,6 @@
 #include "platform/message_boxes.h"
 #include "runtime/units.h"
 
-#include <QKeyEvent>
-
 namespace {
 const QString LoginTitle = QStringLiteral("全国计算机等级考试");
 } // namespace
@@ -24,13 +22,9 @@ Form12::Form12(AppContext &app) : Form(app)
 
     Text1 = new vb::TextBox(Frame1, QString::fromUtf8(MockTicketNumber), 7680, 4320, 2655, 495);
     Text1->setFont(vb::font(QStringLiteral("宋体"), 18, true));
-    // A one-line box: no scroll bar, no line breaks.
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setTabChangesFocus(true);
+    Text1->setMultiLine(false);
     Text1->setAccessibleName(QStringLiteral("准考证号"));
     Text1->setMaxLength(64);
-    Text1->installEventFilter(this);
 
     Label5 = new vb::Label(Frame1,
                            QStringLiteral("提示：模拟准考证号为") + QString::fromUtf8(MockTicketNumber)
@@ -45,17 +39,6 @@ Form12::Form12(AppContext &app) : Form(app)
     Image5->onClick = [this] { Image5_Click(); };
     Image4 = new vb::ClickArea(Frame1, QStringLiteral("退出"), 13920, 0, 1215, 495);
     Image4->onClick = [this] { Image4_Click(); };
-}
-
-bool Form12::eventFilter(QObject *watched, QEvent *event)
-{
-    // The ticket box takes no line break: Enter does nothing there.
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-    }
-    return Form::eventFilter(watched, event);
 }
 
 // 下一步: the ticket number is checked as a whole text, exactly.

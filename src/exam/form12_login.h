@@ -18,7 +18,4 @@ public:
 
     void Image5_Click();
     void Image4_Click();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -1,6 +1,7 @@
 #include "runtime/controls.h"
 
 #include "common/app_context.h"
+#include "common/typed_text.h"
 #include "runtime/drawing.h"
 #include "runtime/form.h"
 #include "runtime/prerendered.h"
@@ -9,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -309,11 +311,21 @@ TextBox::TextBox(QWidget *parent, const QString &text, int x, int y, int width, 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
     viewport()->installEventFilter(this);
+    // Every edit, however it comes, passes here: first where it changed the
+    // text, then that the text changed.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (m_assigning)
+            return;
+        m_changedFrom = m_changedFrom < 0 ? position : std::min(m_changedFrom, position);
+        m_changedTo = std::max(m_changedTo, position + added);
+    });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_assigning)
             return;
         m_edited = true;
+        keepOneLine();
         keepWithinMaxLength();
     });
     setText(text);
@@ -330,33 +342,110 @@ QString TextBox::text() const
 
 void TextBox::setText(const QString &text)
 {
-    m_assigned = text;
+    m_assigned = m_multiLine ? text : firstLineOf(text);
     m_edited = false;
-    QString shown = text;
+    QString shown = m_assigned;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_assigning = true;
     setPlainText(shown);
     m_assigning = false;
+    m_changedFrom = m_changedTo = -1;
     // The new text's cursor stands at its beginning; the view opens at its
     // top. Nothing is laid out here: a box is laid out when it is seen.
     verticalScrollBar()->setValue(0);
 }
 
+void TextBox::setMultiLine(bool multiLine)
+{
+    m_multiLine = multiLine;
+    setLineWrapMode(multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(multiLine ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!multiLine)
+        setText(m_edited ? firstLineOf(toPlainText()) : m_assigned);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *e)
+{
+    // A Tab that did not move the focus (Ctrl+Tab) types nothing either.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        e->ignore();
+        return;
+    }
+    // Enter, with or without Shift or Ctrl, adds no line to a one-line box.
+    if (!m_multiLine && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+// Pasted or dropped text: a one-line box takes its first line, and the
+// text beside the cursor stays.
+void TextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (m_multiLine || !source || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData firstLine;
+    firstLine.setText(firstLineOf(source->text()));
+    QPlainTextEdit::insertFromMimeData(&firstLine);
+}
+
+// Whatever else brought a line break into a one-line box (assistive
+// technology, an input method, an undo): the text that came with it goes from
+// the break on, so the box keeps the first line of what arrived.
+void TextBox::keepOneLine()
+{
+    const int from = m_changedFrom, to = m_changedTo;
+    m_changedFrom = m_changedTo = -1;
+    if (m_multiLine)
+        return;
+    QTextDocument *doc = document();
+    const int end = doc->characterCount() - 1;  // the closing paragraph mark is no text
+    const auto breakIn = [doc](int first, int last) {
+        for (int p = first; p < last; ++p) {
+            if (isLineBreak(doc->characterAt(p).unicode()))
+                return p;
+        }
+        return -1;
+    };
+    int cutFrom = -1, cutTo = end;
+    if (from >= 0) {
+        cutTo = std::min(to, end);
+        cutFrom = breakIn(from, cutTo);
+    }
+    if (cutFrom < 0) {
+        cutTo = end;
+        cutFrom = breakIn(0, end);
+    }
+    if (cutFrom < 0)
+        return;
+    QTextCursor cut(doc);
+    cut.setPosition(cutFrom);
+    cut.setPosition(cutTo, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
+}
+
+// Beyond the limit, the characters at the end go. A character outside the
+// basic plane (an emoji) counts once, as on the screen.
 void TextBox::keepWithinMaxLength()
 {
-    if (m_maxLength <= 0 || document()->characterCount() - 1 <= m_maxLength)
+    QTextDocument *doc = document();
+    const int end = doc->characterCount() - 1;
+    if (m_maxLength <= 0 || end <= m_maxLength)
         return;
-    QString kept = toPlainText().left(m_maxLength);
-    if (!kept.isEmpty() && kept.back().isHighSurrogate())
-        kept.chop(1);
-    const int cursor = std::min<int>(textCursor().position(), int(kept.size()));
-    m_assigning = true;
-    setPlainText(kept);
-    m_assigning = false;
-    QTextCursor c = textCursor();
-    c.setPosition(cursor);
-    setTextCursor(c);
+    int p = 0;
+    for (int characters = 0; p < end && characters < m_maxLength; ++characters)
+        p += doc->characterAt(p).isHighSurrogate() && doc->characterAt(p + 1).isLowSurrogate() ? 2 : 1;
+    if (p >= end)
+        return;
+    QTextCursor cut(doc);
+    cut.setPosition(p);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    cut.removeSelectedText();
 }
 
 void TextBox::suppressEditMenu()

@@ -145,6 +145,8 @@ public:
     Handler onClick;
 };
 
+// Tab and Shift+Tab move the focus on to the next control, as in every box on
+// Windows: Tab never types a tab character.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -153,7 +155,13 @@ public:
     void setText(const QString &text);
     void setLocked(bool locked) { setReadOnly(locked); }
     bool locked() const { return isReadOnly(); }
-    // The most characters the learner can type or paste (0: no limit).
+    // A one-line box (false) neither wraps nor scrolls, and Enter types
+    // nothing. Whatever arrives in it, typed, pasted, dropped, set from code or
+    // through assistive technology, is kept up to its first line break.
+    void setMultiLine(bool multiLine);
+    bool multiLine() const { return m_multiLine; }
+    // The most characters (not UTF-16 units) the learner can type or paste
+    // (0: no limit).
     void setMaxLength(int characters) { m_maxLength = characters; }
     // MouseDown: button code, shift state, position in twips.
     MouseHandler onMouseDown;
@@ -162,14 +170,21 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    void keepOneLine();
     void keepWithinMaxLength();
 
     QString m_assigned;
     bool m_edited = false;
     bool m_assigning = false;
+    bool m_multiLine = true;
     int m_maxLength = 0;
+    // The stretch of the text changed since the last check (document places).
+    int m_changedFrom = -1;
+    int m_changedTo = -1;
 };
 
 class ComboBox : public QComboBox {

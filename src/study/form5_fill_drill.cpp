@@ -1,6 +1,7 @@
 #include "study/form5_fill_drill.h"
 
 #include "common/app_context.h"
+#include "common/typed_text.h"
 #include "runtime/units.h"
 #include "small_windows/form58_notice.h"
 #include "small_windows/form9_review.h"
@@ -12,7 +13,6 @@
 #include "study/form8_choice_drill.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 namespace {
 const QString startNotice = QStringLiteral(
@@ -68,12 +68,7 @@ Form5::Form5(AppContext &app) : Form(app)
     vb::setForeColor(Label5, 0x00FF0000);
     Text1 = new vb::TextBox(Frame2, QString(), 8400, 600, 1335, 585);
     Text1->setFont(vb::font(QStringLiteral("宋体"), 14.25));
-    // One line: no wrapping, no scroll bars, and Enter adds no line.
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setTabChangesFocus(true);
-    Text1->installEventFilter(this);
+    Text1->setMultiLine(false);
     vb::setBackColor(Text1, 0x0080C0FF);
     Command2 = new vb::CommandButton(Frame2, QStringLiteral("评析"), 8520, 1320, 1095, 495);
     Command2->setFont(vb::font(QStringLiteral("宋体"), 10.5));
@@ -143,8 +138,9 @@ void Form5::Command2_Click()
 {
     if (const FillInGroup *group = currentGroup()) {
         if (const char *answer = fillInAnswer(*group, app.CurrentQuestionNo)) {
-            const QString review = QStringLiteral("你输入的答案是：") + Text1->text() + QStringLiteral("\r\n")
-                                   + QString::fromUtf8(answer);
+            // The typed answer stands isolated, as in every message that quotes it.
+            const QString review = QStringLiteral("你输入的答案是：") + quoteTyped(Text1->text())
+                                   + QStringLiteral("\r\n") + QString::fromUtf8(answer);
             app.forms.get<Form9>().Text1->setText(review);
         }
     }
@@ -179,14 +175,4 @@ void Form5::Command3_Click()
 void Form5::titleBarClose()
 {
     Command3_Click();
-}
-
-bool Form5::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-    }
-    return Form::eventFilter(watched, event);
 }

@@ -47,7 +47,6 @@ public:
 protected:
     // The title-bar close goes back to chapter study, as "返回" does.
     void titleBarClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void notify(const QString &text);

@@ -16,6 +16,10 @@
 #include "papers/form24_choice_loader.h"
 #include "runtime/units.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 
@@ -239,6 +243,200 @@ private slots:
         QTest::keyClick(login.Text1, Qt::Key_End);
         QTest::keyClick(login.Text1, Qt::Key_Return);
         QCOMPARE(login.Text1->text(), Ticket);
+    }
+
+    void enterWithShiftOrCtrlTypesNoLineBreakEither_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterWithShiftOrCtrlTypesNoLineBreakEither()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TestApp t;
+        Form12 &login = road::login(t);
+        login.Text1->setFocus();
+        QTest::keyClick(login.Text1, Qt::Key_End);
+        QTest::keyClick(login.Text1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(login.Text1->text(), Ticket);
+        QCOMPARE(login.Text1->toPlainText(), Ticket);
+    }
+
+    // The number copied from a document comes with its line break. The ticket
+    // box is a one-line box: it takes the text up to its first line break,
+    // however the text arrives, and the number signs in.
+    void ticketWithALineBreakSignsIn_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("arriving");
+        const QList<std::pair<const char *, QString>> breaks = {
+            {"LF", QStringLiteral("\n")},
+            {"CR LF", QStringLiteral("\r\n")},
+            {"CR", QStringLiteral("\r")},
+            {"line separator", QStringLiteral("\u2028")},
+            {"paragraph separator", QStringLiteral("\u2029")},
+            {"next line", QStringLiteral("\u0085")},
+            {"vertical tab", QStringLiteral("\u000B")},
+            {"second line", QStringLiteral("\r\n考生姓名：模拟者\r\n")},
+        };
+        for (const char *way : {"Ctrl+V", "set from code", "accessible text", "accessible insert"}) {
+            for (const auto &[name, rest] : breaks)
+                QTest::addRow("%s, %s", way, name) << QString::fromLatin1(way) << Ticket + rest;
+        }
+    }
+    void ticketWithALineBreakSignsIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, arriving);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible);
+        if (way == QLatin1String("Ctrl+V")) {
+            box->setFocus();
+            box->selectAll();
+            QApplication::clipboard()->setText(arriving);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("set from code")) {
+            box->setText(arriving);
+        } else if (way == QLatin1String("accessible text")) {
+            accessible->setText(QAccessible::Value, arriving);
+        } else {
+            box->setText(QString());
+            QVERIFY(accessible->editableTextInterface());
+            accessible->editableTextInterface()->insertText(0, arriving);
+        }
+        QCOMPARE(box->text(), Ticket);
+        QCOMPARE(box->toPlainText(), Ticket);  // what is shown: one line
+        QCOMPARE(accessible->text(QAccessible::Value), Ticket);
+        t.messages.answers.push_back(MsgAnswer::Yes);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QVERIFY(t.messages.asked[0].request.text.startsWith(QStringLiteral("您输入的准考证号是：273846205837\n")));
+        QVERIFY(t.forms().get<Form13>().isVisible());
+        QVERIFY(!login.isVisible());
+    }
+
+    // A paste into the middle of the number puts its first line there; the
+    // digits after the cursor stay.
+    void pasteInTheMiddleKeepsTheTextAfterTheCursor_data()
+    {
+        QTest::addColumn<bool>("accessible");
+        QTest::newRow("Ctrl+V") << false;
+        QTest::newRow("accessible insert") << true;
+    }
+    void pasteInTheMiddleKeepsTheTextAfterTheCursor()
+    {
+        QFETCH(bool, accessible);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("273837"));
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_Left);
+        const QString pasted = QStringLiteral("846205\r\n准考证号\r\n");
+        if (accessible) {
+            QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(3, pasted);
+        } else {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(box->textCursor().position(), 9);  // after the pasted digits
+        }
+        QCOMPARE(box->text(), Ticket);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("9"));
+        QCOMPARE(box->text(), Ticket + QLatin1Char('9'));
+    }
+
+    // The box holds 64 characters, whatever they are: an emoji (two UTF-16
+    // units) counts once.
+    void ticketBoxHoldsSixtyFourCharacters_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("digit") << QStringLiteral("7");
+        QTest::newRow("Chinese") << QStringLiteral("号");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600");
+        QTest::newRow("rare Chinese") << QStringLiteral("\U00020BB7");
+    }
+    void ticketBoxHoldsSixtyFourCharacters()
+    {
+        QFETCH(QString, character);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(character.repeated(70));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), character.repeated(64));
+        // Typing at the end adds nothing more.
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QCOMPARE(box->text(), character.repeated(64));
+        // One fewer leaves room for one more.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), character.repeated(63));
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QCOMPARE(box->text(), character.repeated(63) + QLatin1Char('1'));
+    }
+
+    // Tabs, control and format characters that stay in the box are quoted as
+    // blanks or left out: the message box is the size of the box for the
+    // number typed with blanks and without the controls, one line high.
+    void unknownNumberBoxStaysOneLineHigh_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("12 tabs") << QStringLiteral("1") + QString(12, QLatin1Char('\t'))
+                                 << QStringLiteral("1") + QString(12, QLatin1Char(' '));
+        QTest::newRow("tabs between digits") << QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9\t0\t1\t2")
+                                             << QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2");
+        QTest::newRow("control characters") << QStringLiteral("1\u0001\u0008\u001B\u007F\u009B2").repeated(5)
+                                            << QStringLiteral("12").repeated(5);
+        QTest::newRow("invisible format characters") << QStringLiteral("1\u200B\uFEFF\u2060\uFFF92").repeated(5)
+                                                     << QStringLiteral("12").repeated(5);
+    }
+    void unknownNumberBoxStaysOneLineHigh()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, visible);
+        QSize sizes[3];
+        const QString tickets[3] = {QStringLiteral("123"), visible, typed};
+        for (int i = 0; i < 3; ++i) {
+            TestApp t;
+            Form12 &login = road::login(t);
+            login.Text1->setText(tickets[i]);
+            QCOMPARE(login.Text1->text(), tickets[i]);
+            t.messages.real = true;
+            QSize &size = sizes[i];
+            t.messages.whileOpen.push_back([&size] {
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                        size = w->size();
+                }
+            });
+            t.messages.answers.push_back(MsgAnswer::No);
+            click(login.Image5);
+            QCOMPARE(t.messages.realBoxes, 1);
+            QVERIFY(size.isValid());
+        }
+        const QSize &plain = sizes[0], &withVisible = sizes[1], &quoted = sizes[2];
+        QCOMPARE(quoted, withVisible);
+        // One line: a wider box may grow by a few pixels, never by a line.
+        QVERIFY2(quoted.height() < plain.height() + QFontMetrics(QApplication::font()).lineSpacing(),
+                 qPrintable(QStringLiteral("%1 × %2 against %3 × %4")
+                                .arg(quoted.width())
+                                .arg(quoted.height())
+                                .arg(plain.width())
+                                .arg(plain.height())));
     }
 
     void reenterGoesBackToTheLoginAsItWas()

@@ -7,6 +7,9 @@
 #include "runtime/units.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFontInfo>
@@ -423,6 +426,55 @@ private slots:
         box.moveCursor(QTextCursor::End);
         QTest::keyClicks(&box, QStringLiteral("X"));
         QCOMPARE(box.text(), QStringLiteral("\r\n第一行 \r\n\r\n  第三行X"));
+    }
+
+    // A one-line box keeps what arrives up to its first line break: set from
+    // code, pasted, dropped or put in through assistive technology. A
+    // multi-line box keeps every line, and its assigned text as it was.
+    void oneLineBoxTakesTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("multiLine");
+        for (const char *way : {"set", "paste", "drop", "accessible"}) {
+            QTest::addRow("%s, one line", way) << QString::fromLatin1(way) << false;
+            QTest::addRow("%s, several lines", way) << QString::fromLatin1(way) << true;
+        }
+    }
+    void oneLineBoxTakesTheFirstLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, multiLine);
+        QWidget parent;
+        parent.show();
+        vb::TextBox box(&parent, QString(), 0, 0, 3000, 1500);
+        box.setMultiLine(multiLine);
+        QCOMPARE(box.multiLine(), multiLine);
+        QCOMPARE(box.lineWrapMode(), multiLine ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        const QString arriving = QStringLiteral("第一行\r\n第二行\u2028第三行");
+        if (way == QLatin1String("set")) {
+            box.setText(arriving);
+        } else if (way == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(arriving);
+            box.setFocus();
+            QTest::keySequence(&box, QKeySequence::Paste);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(arriving);
+            const QPoint at = box.viewport()->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box.viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box.viewport(), &drop);
+        } else {
+            QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, arriving);
+        }
+        if (multiLine) {
+            QVERIFY(box.text() == arriving || box.text() == QStringLiteral("第一行\r\n第二行\r\n第三行"));
+            QCOMPARE(box.document()->blockCount(), 2);
+        } else {
+            QCOMPARE(box.text(), QStringLiteral("第一行"));
+            QCOMPARE(box.toPlainText(), QStringLiteral("第一行"));
+        }
     }
 
     // A new text opens at its beginning, whatever was scrolled or selected before.

@@ -131,6 +131,50 @@ private slots:
         QVERIFY(study.Text1->text().startsWith(QStringLiteral("    本部分主要掌握Word中图片的插入")));
     }
 
+    // Tab and Shift+Tab leave the overview for the next and the previous
+    // control, as on Windows, whether the box is locked or not; no tab
+    // character goes into it. Typing still works.
+    void tabLeavesTheOverview_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("as it is") << false;
+        QTest::newRow("locked") << true;
+    }
+    void tabLeavesTheOverview()
+    {
+        QFETCH(bool, locked);
+        TestApp t;
+        Form2 &study = openChapterStudy(t);
+        study.Text1->setLocked(locked);
+        const QString overview = study.Text1->text();
+        QVERIFY(!overview.isEmpty());
+        QTest::mouseClick(study.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(study.focusWidget(), study.Text1);
+        QTest::keyClick(study.Text1, Qt::Key_Tab);
+        QCOMPARE(study.focusWidget(), study.Command1);  // 本章节同步习题训练
+        QCOMPARE(study.Text1->text(), overview);
+        QVERIFY(!study.Text1->toPlainText().contains(QLatin1Char('\t')));
+
+        study.Text1->setFocus();
+        QTest::keyClick(study.Text1, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(study.focusWidget(), study.List1);  // the section list before it
+        study.Text1->setFocus();
+        QTest::keyClick(study.Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(study.focusWidget(), study.List1);
+        QCOMPARE(study.Text1->text(), overview);
+        QVERIFY(!study.Text1->toPlainText().contains(QLatin1Char('\t')));
+
+        // Ctrl+Tab types no tab either.
+        study.Text1->setFocus();
+        QTest::keyClick(study.Text1, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(study.Text1->text(), overview);
+
+        study.Text1->setFocus();
+        QTest::keyClick(study.Text1, Qt::Key_Home);
+        QTest::keyClicks(study.Text1, QStringLiteral("ab"));
+        QCOMPARE(study.Text1->text(), locked ? overview : QStringLiteral("ab") + overview);
+    }
+
     void emptyOverviewStopsTheHandOver()
     {
         TestApp t;

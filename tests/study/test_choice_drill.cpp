@@ -180,6 +180,44 @@ private slots:
         }
     }
 
+    // Tab and Shift+Tab leave the verdict box, as on Windows, whether it is
+    // locked or not: the verdict stays as it was, never pushed to the right
+    // by tab characters.
+    void tabLeavesTheVerdictBox_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("as it is") << false;
+        QTest::newRow("locked") << true;
+    }
+    void tabLeavesTheVerdictBox()
+    {
+        QFETCH(bool, locked);
+        TestApp t;
+        Form6 &drill = openDrill(t, 0, 0);
+        drill.Text1->setLocked(locked);
+        click(drill.cmd[1]);
+        const int key = keyIndexes(drillKeyTable[0]).at(0);
+        click(drill.Optbutton[std::size_t((key + 1) % 4)]);
+        QCOMPARE(drill.Text1->text(), QStringLiteral("错误"));
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(drill.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(drill.focusWidget(), drill.Text1);
+            QTest::keyClick(drill.Text1, Qt::Key_Tab);
+            QCOMPARE(drill.focusWidget(), drill.Command1);  // 分析
+        }
+        QCOMPARE(drill.Text1->text(), QStringLiteral("错误"));
+        QCOMPARE(drill.Text1->toPlainText(), QStringLiteral("错误"));
+        drill.Text1->setFocus();
+        QTest::keyClick(drill.Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(drill.focusWidget() != drill.Text1);
+        QCOMPARE(drill.Text1->text(), QStringLiteral("错误"));
+        // Typing still works.
+        drill.Text1->setFocus();
+        QTest::keyClick(drill.Text1, Qt::Key_End);
+        QTest::keyClicks(drill.Text1, QStringLiteral("!"));
+        QCOMPARE(drill.Text1->text(), locked ? QStringLiteral("错误") : QStringLiteral("错误!"));
+    }
+
     void setChoiceRestartsButKeepsVerdictAndChoice()
     {
         TestApp t;

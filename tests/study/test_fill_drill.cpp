@@ -14,6 +14,7 @@
 #include "study/form7_operation_drill.h"
 #include "study/form8_choice_drill.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace {
@@ -62,6 +63,15 @@ QString notice(TestApp &t)
 void closeNotice(TestApp &t)
 {
     click(t.forms().get<Form58>().Command1);
+}
+
+// The typed answer as the review shows it: isolated (FIRST STRONG ISOLATE …
+// POP DIRECTIONAL ISOLATE) and, past 40 characters, cut with "…", as in every
+// message that quotes typed text.
+QString isolated(const QString &typed)
+{
+    const QString kept = typed.size() > 40 ? typed.left(40) + QStringLiteral("…") : typed;
+    return QStringLiteral("\u2068") + kept + QStringLiteral("\u2069");
 }
 
 // What a learner would type: Latin letters key by key, Chinese through the input method.
@@ -245,6 +255,7 @@ private slots:
             << 6 << 2 << 4 << "someone@example.com" << "正确答案是：<用户标识>@<主机域名>";
         QTest::newRow("long") << 4 << 4 << 1 << QString(300, QChar(u'表')) << "正确答案是：工作表";
     }
+
     void reviewPutsTheTypedAnswerBesideTheCorrectOne()
     {
         QFETCH(int, module);
@@ -261,7 +272,7 @@ private slots:
         click(fill.Command2);
         Form9 &review = t.forms().get<Form9>();
         QVERIFY(review.isVisible());
-        const QString expected = QStringLiteral("你输入的答案是：") + typed + crlf + answer;
+        const QString expected = QStringLiteral("你输入的答案是：") + isolated(typed) + crlf + answer;
         QCOMPARE(review.Text1->text(), expected);
         QCOMPARE(review.Text1->toPlainText(), QString(expected).replace(crlf, QStringLiteral("\n")));
         // Nothing else changes.
@@ -271,7 +282,7 @@ private slots:
         QVERIFY(fill.isVisible());
     }
 
-    void reviewShowsLineBreaksOfThePastedAnswerAsTheyAre()
+    void pastedAnswerKeepsItsFirstLine()
     {
         TestApp t;
         Form5 &fill = openFillDrill(t, 4, 0);
@@ -279,15 +290,54 @@ private slots:
         // Enter adds no line to the one-line box.
         type(fill, QStringLiteral("25"));
         QTest::keyClick(fill.Text1, Qt::Key_Return);
+        QTest::keyClick(fill.Text1, Qt::Key_Return, Qt::ShiftModifier);
         type(fill, QStringLiteral("5"));
         QCOMPARE(fill.Text1->text(), QStringLiteral("255"));
-        // A pasted text keeps its line break.
+        // A pasted text is taken up to its first line break.
         fill.Text1->selectAll();
-        fill.Text1->insertPlainText(QStringLiteral("二百\n五十五"));
+        QApplication::clipboard()->setText(QStringLiteral("二百\n五十五"));
+        QTest::keySequence(fill.Text1, QKeySequence::Paste);
+        QCOMPARE(fill.Text1->text(), QStringLiteral("二百"));
         click(fill.Command2);
         QCOMPARE(t.forms().get<Form9>().Text1->text(),
-                 QStringLiteral("你输入的答案是：二百") + crlf + QStringLiteral("五十五") + crlf
-                     + QStringLiteral("正确答案是：255"));
+                 QStringLiteral("你输入的答案是：\u2068二百\u2069") + crlf + QStringLiteral("正确答案是：255"));
+    }
+
+    // A right-to-left mark typed before the digits would show them backwards
+    // ("738502648372") beside the message's own words: the review shows the
+    // typed text isolated, without controls of its own.
+    void reviewShowsTheTypedTextInItsOwnOrder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right-to-left mark") << QStringLiteral("\u200F273846205837") << QStringLiteral("273846205837");
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202E273846205837") << QStringLiteral("273846205837");
+        QTest::newRow("isolate closed early") << QStringLiteral("2738\u2069\u202E46205837")
+                                              << QStringLiteral("273846205837");
+        QTest::newRow("Arabic letter mark") << QStringLiteral("\u061C255") << QStringLiteral("255");
+        QTest::newRow("tab and control") << QStringLiteral("25\t5\u0007") << QStringLiteral("25 5");
+    }
+    void reviewShowsTheTypedTextInItsOwnOrder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TestApp t;
+        Form5 &fill = openFillDrill(t, 4, 0);
+        click(fill.Command1[1]);
+        fill.Text1->setFocus();
+        QApplication::clipboard()->setText(typed);
+        QTest::keySequence(fill.Text1, QKeySequence::Paste);
+        QCOMPARE(fill.Text1->text(), typed);
+        click(fill.Command2);
+        const QString review = t.forms().get<Form9>().Text1->text();
+        QCOMPARE(review, QStringLiteral("你输入的答案是：\u2068") + shown + QStringLiteral("\u2069") + crlf
+                             + QStringLiteral("正确答案是：255"));
+        // Only the isolate's own two marks: no control typed by the learner.
+        const QString firstLine = review.section(crlf, 0, 0);
+        int controls = 0;
+        for (QChar c : firstLine)
+            controls += c.category() == QChar::Other_Format || c.category() == QChar::Other_Control ? 1 : 0;
+        QCOMPARE(controls, 2);
     }
 
     void reviewWithoutAQuestionShowsTheTextItHolds()
@@ -304,7 +354,7 @@ private slots:
         click(fill.Command1[1]);
         type(fill, QStringLiteral("工作簿"));
         click(fill.Command2);
-        const QString second = QStringLiteral("你输入的答案是：工作簿") + crlf + QStringLiteral("正确答案是：工作簿");
+        const QString second = QStringLiteral("你输入的答案是：\u2068工作簿\u2069") + crlf + QStringLiteral("正确答案是：工作簿");
         QCOMPARE(review.Text1->text(), second);
         // A step changes the question and empties the box but leaves the review as it was.
         click(fill.Command1[1]);
@@ -314,13 +364,13 @@ private slots:
         t.forms().hide(review);
         click(fill.Command2);
         QVERIFY(review.isVisible());
-        QCOMPARE(review.Text1->text(), QStringLiteral("你输入的答案是：") + crlf + QStringLiteral("正确答案是：单元格"));
+        QCOMPARE(review.Text1->text(), QStringLiteral("你输入的答案是：\u2068\u2069") + crlf + QStringLiteral("正确答案是：单元格"));
         // After the end-of-set notice the review answers the last question.
         click(fill.Command1[1]);
         click(fill.Command1[1]);
         QCOMPARE(notice(t), endNotice);
         click(fill.Command2);
-        QCOMPARE(review.Text1->text(), QStringLiteral("你输入的答案是：") + crlf + QStringLiteral("正确答案是：工作表标签"));
+        QCOMPARE(review.Text1->text(), QStringLiteral("你输入的答案是：\u2068\u2069") + crlf + QStringLiteral("正确答案是：工作表标签"));
     }
 
     void sectionWithoutAGroupSaysSo()
@@ -607,7 +657,7 @@ private slots:
                         type(fill, QStringLiteral("ok"));
                         click(fill.Command2);
                         QCOMPARE(t.forms().get<Form9>().Text1->text(),
-                                 QStringLiteral("你输入的答案是：ok") + crlf + QString::fromUtf8(fillInAnswer(*group, k)));
+                                 QStringLiteral("你输入的答案是：\u2068ok\u2069") + crlf + QString::fromUtf8(fillInAnswer(*group, k)));
                     }
                     click(fill.Command1[1]);
                     QCOMPARE(notice(t), endNotice);
