@@ -1,5 +1,7 @@
 #include "common/typed_text.h"
 
+#include "runtime/line_breaks.h"
+
 namespace {
 constexpr qsizetype MaxQuoted = 40;
 
@@ -25,26 +27,12 @@ Quoted quotedAs(char32_t c)
     default: return Quoted::Kept;
     }
 }
-} // namespace
 
-bool isLineBreak(char32_t c)
-{
-    return c == U'\n' || c == U'\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-QString firstLineOf(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isLineBreak(text.at(i).unicode()))
-            return text.left(i);
-    }
-    return text;
-}
-
-QString quoteTyped(const QString &typed)
+// The typed text flattened to one line and isolated; cut after `limit` characters (then "…").
+QString flatIsolated(const QString &typed, qsizetype limit)
 {
     QString clean;
-    clean.reserve(std::min(typed.size(), 2 * MaxQuoted + 1));
+    clean.reserve(std::min(typed.size(), 2 * limit + 1));
     qsizetype characters = 0;
     bool cut = false;
     for (qsizetype i = 0; i < typed.size(); ++i) {
@@ -58,7 +46,7 @@ QString quoteTyped(const QString &typed)
         if (c == U'\r' && i + 1 < typed.size() && typed.at(i + 1) == QLatin1Char('\n'))
             units = 2;  // CR LF: one line break, one blank
         if (as != Quoted::Dropped) {
-            if (characters == MaxQuoted) {
+            if (characters == limit) {
                 cut = true;
                 break;
             }
@@ -74,4 +62,15 @@ QString quoteTyped(const QString &typed)
         clean += QChar(0x2026);
     // FIRST STRONG ISOLATE … POP DIRECTIONAL ISOLATE
     return QChar(0x2068) + clean + QChar(0x2069);
+}
+} // namespace
+
+QString quoteTyped(const QString &typed)
+{
+    return flatIsolated(typed, MaxQuoted);
+}
+
+QString isolateTyped(const QString &typed)
+{
+    return flatIsolated(typed, typed.size());
 }

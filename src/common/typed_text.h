@@ -1,6 +1,5 @@
 #pragma once
-// Text the learner typed, quoted inside one of the program's own messages, and
-// the line breaks that one-line boxes stop at.
+// Text the learner typed, quoted inside one of the program's own messages.
 #include <QString>
 
 // The typed text as one line of at most 40 characters (then "…"), isolated.
@@ -10,8 +9,5 @@
 // message's own words or make its box wider or taller than one line of quote.
 QString quoteTyped(const QString &typed);
 
-// CR, LF, next line, vertical tab, form feed, line or paragraph separator.
-bool isLineBreak(char32_t c);
-
-// The text up to its first line break (all of it when it has none).
-QString firstLineOf(const QString &text);
+// The same, whole: for a review that shows the learner's answer in full.
+QString isolateTyped(const QString &typed);

@@ -1,9 +1,9 @@
 #include "runtime/controls.h"
 
 #include "common/app_context.h"
-#include "common/typed_text.h"
 #include "runtime/drawing.h"
 #include "runtime/form.h"
+#include "runtime/line_breaks.h"
 #include "runtime/prerendered.h"
 #include "runtime/units.h"
 

@@ -138,8 +138,8 @@ void Form5::Command2_Click()
 {
     if (const FillInGroup *group = currentGroup()) {
         if (const char *answer = fillInAnswer(*group, app.CurrentQuestionNo)) {
-            // The typed answer stands isolated, as in every message that quotes it.
-            const QString review = QStringLiteral("你输入的答案是：") + quoteTyped(Text1->text())
+            // The typed answer stands whole and isolated, flattened as in every message that quotes it.
+            const QString review = QStringLiteral("你输入的答案是：") + isolateTyped(Text1->text())
                                    + QStringLiteral("\r\n") + QString::fromUtf8(answer);
             app.forms.get<Form9>().Text1->setText(review);
         }

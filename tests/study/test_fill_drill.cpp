@@ -65,13 +65,11 @@ void closeNotice(TestApp &t)
     click(t.forms().get<Form58>().Command1);
 }
 
-// The typed answer as the review shows it: isolated (FIRST STRONG ISOLATE …
-// POP DIRECTIONAL ISOLATE) and, past 40 characters, cut with "…", as in every
-// message that quotes typed text.
+// The typed answer as the review shows it: whole, isolated (FIRST STRONG
+// ISOLATE … POP DIRECTIONAL ISOLATE).
 QString isolated(const QString &typed)
 {
-    const QString kept = typed.size() > 40 ? typed.left(40) + QStringLiteral("…") : typed;
-    return QStringLiteral("\u2068") + kept + QStringLiteral("\u2069");
+    return QStringLiteral("\u2068") + typed + QStringLiteral("\u2069");
 }
 
 // What a learner would type: Latin letters key by key, Chinese through the input method.
