@@ -290,6 +290,49 @@ private slots:
         }
     }
 
+    // Assistive technology finds the control's whole rectangle: a click at its
+    // centre (as a voice-control tool makes it) ticks, and so does its press action.
+    void assistiveTechnologyTicksAtTheCentreOrByPress_data()
+    {
+        QTest::addColumn<bool>("checkBox");
+        QTest::newRow("option") << false;
+        QTest::newRow("check box") << true;
+    }
+    void assistiveTechnologyTicksAtTheCentreOrByPress()
+    {
+        QFETCH(bool, checkBox);
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        a.resize(vb::px(8600), a.height());
+        // As wide as an answer row of the examination.
+        vb::OptionButton option(&a, QStringLiteral("(A) 工作站"), 120, 1200, 8295, 495);
+        vb::OptionButton other(&a, QStringLiteral("(B) 服务器"), 120, 1700, 8295, 495);
+        vb::CheckBox check(&a, QStringLiteral("已阅读"), 120, 1200, 8295, 300);
+        QAbstractButton *button = checkBox ? static_cast<QAbstractButton *>(&check) : &option;
+        (checkBox ? static_cast<QWidget *>(&option) : &check)->hide();
+        other.setVisible(!checkBox);
+        button->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        int clicks = 0;
+        option.onClick = check.onClick = [&] { ++clicks; };
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface);
+        const QRect reported = iface->rect();
+        QCOMPARE(reported, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFromGlobal(reported.center()));
+        QCOMPARE(clicks, 1);
+        QVERIFY(button->isChecked());
+        if (!checkBox) {
+            other.setValue(true);
+            QVERIFY(!option.value());
+            clicks = 0;
+        }
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, checkBox ? 2 : 1);
+        QCOMPARE(button->isChecked(), !checkBox);  // a check box's second press clears it
+    }
+
     // A press inside and a release outside is no click; a right click is none either.
     void aPressAndAReleaseOutsideIsNoTick()
     {
