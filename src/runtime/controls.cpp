@@ -287,7 +287,6 @@ void keepIndicatorFace(QStyleOptionButton &option, const QWidget *w)
 }
 } // namespace
 
-
 OptionButton::OptionButton(QWidget *parent, const QString &caption, int x, int y, int width, int height)
     : QRadioButton(caption, parent)
 {
