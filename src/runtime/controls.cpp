@@ -9,12 +9,15 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -271,7 +274,20 @@ void CommandButton::setColoured(unsigned int bbggrr)
                       .arg(c.name(), c.darker(140).name()));
 }
 
-// --- OptionButton
+// --- OptionButton and CheckBox
+
+namespace {
+// The circle of an option button and the box of a check box keep the face
+// they have on a plain window: the style fills them with the palette's base
+// colour, which a back colour (see setBackColor) sets for the text inside
+// text and list boxes, and which these controls may also take from their window.
+void keepIndicatorFace(QStyleOptionButton &option, const QWidget *w)
+{
+    const QPalette normal = QApplication::palette(w);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        option.palette.setBrush(group, QPalette::Base, normal.brush(group, QPalette::Base));
+}
+} // namespace
 
 OptionButton::OptionButton(QWidget *parent, const QString &caption, int x, int y, int width, int height)
     : QRadioButton(caption, parent)
@@ -294,13 +310,29 @@ void OptionButton::setValue(bool on)
     setAutoExclusive(exclusive);
 }
 
-// --- CheckBox
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    keepIndicatorFace(option, this);
+    painter.drawControl(QStyle::CE_RadioButton, option);
+}
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height)
     : QCheckBox(caption, parent)
 {
     place(this, x, y, width, height);
     connect(this, &QCheckBox::clicked, this, [this] { runHandler(this, onClick); });
+}
+
+void CheckBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    keepIndicatorFace(option, this);
+    painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 // --- TextBox
@@ -500,8 +532,27 @@ void ComboBox::setText(const QString &text)
 
 // --- ListBox
 
+namespace {
+// A row of a list box is at least a line of its font high plus a pixel above
+// and below, so that the characters of neighbouring rows never touch.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);  // the row's own font, if it has one
+        const QFontMetrics metrics(row.font);
+        size.setHeight(std::max(size.height(), std::max(metrics.height(), metrics.lineSpacing()) + 2));
+        return size;
+    }
+};
+} // namespace
+
 ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWidget(parent)
 {
+    setItemDelegate(new ListRowDelegate(this));
     place(this, x, y, width, height);
     connect(this, &QListWidget::itemClicked, this, [this] {
         if (!m_settingFromCode)

@@ -127,6 +127,9 @@ protected:
 // A tick of an option button or check box runs its Click exactly once,
 // whatever ticked it: the mouse, the keyboard or assistive technology (whose
 // toggle action clicks the button, see installAccessibility()).
+// The whole rectangle of the control is its button, not only the circle or
+// box and the caption; and the circle or box keeps its normal face whatever
+// the control's back colour.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -135,6 +138,10 @@ public:
     // True runs Click; false clears the button without running anything.
     void setValue(bool on);
     Handler onClick;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *e) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -143,6 +150,10 @@ public:
     CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height);
     int value() const { return isChecked() ? 1 : 0; }
     Handler onClick;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *e) override;
 };
 
 // Tab and Shift+Tab move the focus on to the next control, as in every box on

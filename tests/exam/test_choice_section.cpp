@@ -316,6 +316,30 @@ private slots:
         QCOMPARE(grading.Text3[7]->text(), QStringLiteral("0"));
     }
 
+    // An answer's row is its button: a click near its right end, far to the
+    // right of a short answer such as "(A) 工作站", ticks it and records it.
+    void aClickAtTheRightEndOfAnAnswerRecordsIt()
+    {
+        TestApp t;
+        Form11 &f = enterExamination(t, QStringLiteral("第39套"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(f.Option1[0]->text(), QStringLiteral("(A) 工作站"));
+        Form1 &grading = t.forms().get<Form1>();
+        for (QChar letter : {'A', 'D', 'B', 'C'}) {
+            vb::OptionButton *option = f.Option1[letter.unicode() - 'A'];
+            const QPoint at(option->width() - 4, option->height() / 2);
+            QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
+                     qPrintable(option->text()));
+            QTest::mouseClick(option, Qt::LeftButton, {}, at);
+            QVERIFY(option->value());
+            QCOMPARE(t.app->ChosenLetter, QString(letter));
+            QCOMPARE(grading.Text5[1]->text(), QString(letter));
+            QCOMPARE(grading.Text3[1]->text(), letter == 'A' ? QStringLiteral("1") : QStringLiteral("0"));
+            QCOMPARE(f.Shape2[1]->fillStyle(), vb::FillSolid);
+            QVERIFY(t.forms().get<Form15>().isAnswered(1));
+        }
+    }
+
     void keysAreComparedExactly_data()
     {
         QTest::addColumn<QString>("key");

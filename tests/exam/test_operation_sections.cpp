@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(f.Check1[2]->accessibleName(), QStringLiteral("保持在最前"));
     }
 
+    // The keep-on-top box takes a click anywhere in its rectangle, its
+    // corners too, and each page's box on its own.
+    void keepOnTopTicksAnywhereInItsBox_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("corner");  // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+        QTest::newRow("page 1, bottom right") << 1 << 3;
+        QTest::newRow("page 1, top right") << 1 << 1;
+        QTest::newRow("page 3, bottom left") << 3 << 2;
+        QTest::newRow("page 5, top left") << 5 << 0;
+    }
+    void keepOnTopTicksAnywhereInItsBox()
+    {
+        QFETCH(int, page);
+        QFETCH(int, corner);
+        TestApp t;
+        Form16 &f = startTraining(t, QStringLiteral("第3套"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        vb::ClickArea *tabs[] = {f.Image16[0], f.Image13[0], f.Image14[0], f.Image15[0], f.Image6[0], f.Image9[0]};
+        click(tabs[page - 1]);
+        vb::CheckBox *box = f.Check1[page - 1];
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->size(), vb::rect(0, 0, 255, 255).size());
+        const QPoint at(corner % 2 ? box->width() - 1 : 0, corner / 2 ? box->height() - 1 : 0);
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QVERIFY(box->isChecked());
+        QVERIFY(f.isTopmost());
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QVERIFY(!box->isChecked());
+    }
+
     void startAnsweringOpensQuestionOne()
     {
         TestApp t;

@@ -423,6 +423,75 @@ private slots:
         QCOMPARE(w.strip->answer(1), QStringLiteral("D"));
     }
 
+    // The whole row of an option is its button: a click near its right end,
+    // far to the right of the answer's text, ticks it and writes its letter.
+    void aClickAtTheRightEndOfAnOptionRecordsIt_data()
+    {
+        QTest::addColumn<bool>("inFirst");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("first window") << true << basics;
+        QTest::newRow("second window") << false << excel;
+    }
+    void aClickAtTheRightEndOfAnOptionRecordsIt()
+    {
+        QFETCH(bool, inFirst);
+        QFETCH(QString, item);
+        TestApp t;
+        QuizWindow &w = inFirst ? static_cast<QuizWindow &>(t.forms().show<Form4>())
+                                : static_cast<QuizWindow &>(t.forms().show<Form29>());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        pick(w, item);
+        next(w);
+        next(w);
+        QCOMPARE(w.questionNo(), 2);
+        for (int i : {2, 0, 3, 1}) {
+            vb::OptionButton *option = w.Optbutton[std::size_t(i)];
+            const QPoint at(option->width() - 4, option->height() / 2);
+            QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
+                     qPrintable(option->text()));
+            QTest::mouseClick(option, Qt::LeftButton, {}, at);
+            QVERIFY(option->value());
+            QCOMPARE(w.strip->answer(2), QString(QChar(u'A' + i)));
+            QCOMPARE(w.strip->answerCell(2)->caption(), QString(QChar(u'A' + i)));
+        }
+        QCOMPARE(w.strip->answer(1), QString());
+    }
+
+    // The circles of the options show their normal light face on the options'
+    // coloured back, as the circles of a plain window do: they look enabled.
+    void optionCirclesLookEnabledOnTheirBack_data()
+    {
+        QTest::addColumn<bool>("inFirst");
+        QTest::newRow("first window") << true;
+        QTest::newRow("second window") << false;
+    }
+    void optionCirclesLookEnabledOnTheirBack()
+    {
+        QFETCH(bool, inFirst);
+        TestApp t;
+        QuizWindow &w = inFirst ? static_cast<QuizWindow &>(t.forms().show<Form4>())
+                                : static_cast<QuizWindow &>(t.forms().show<Form29>());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A plain option on a plain window shows the normal face.
+        QWidget plain;
+        vb::OptionButton reference(&plain, QStringLiteral("甲"), 0, 0, 1500, 495);
+        plain.resize(reference.size());
+        const QImage normalShot = reference.grab().toImage();
+        for (vb::OptionButton *option : w.Optbutton) {
+            QVERIFY(option->isEnabled() && !option->value());
+            QStyleOptionButton style;
+            style.initFrom(option);
+            const QPoint centre = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+            const QImage shot = option->grab().toImage();
+            const QColor face = shot.pixelColor(centre);
+            QVERIFY2(face.lightness() > 235, qPrintable(face.name()));
+            QCOMPARE(face, normalShot.pixelColor(centre));
+            QVERIFY(face != vb::backColor(option));
+            if (!inFirst)  // the second window gives its options a mid grey
+                QVERIFY2(vb::backColor(option).lightness() < 220, qPrintable(vb::backColor(option).name()));
+        }
+    }
+
     // A name the window has no questions for: the walk neither shows nor steps.
     void walkerWithoutItem()
     {

@@ -242,6 +242,185 @@ private slots:
         QVERIFY(!check.isChecked());
     }
 
+    // A press and release anywhere in an option button's or a check box's
+    // rectangle ticks it, far to the right of a short caption too.
+    void theWholeRectangleIsTheButton_data()
+    {
+        QTest::addColumn<bool>("checkBox");
+        QTest::addColumn<int>("fromRight");  // pixels left of the right edge
+        QTest::addColumn<bool>("bottom");   // on the bottom row rather than the middle
+        QTest::newRow("option, right end") << false << 2 << false;
+        QTest::newRow("option, bottom right corner") << false << 1 << true;
+        QTest::newRow("check box, right end") << true << 2 << false;
+        QTest::newRow("check box, bottom right corner") << true << 1 << true;
+    }
+    void theWholeRectangleIsTheButton()
+    {
+        QFETCH(bool, checkBox);
+        QFETCH(int, fromRight);
+        QFETCH(bool, bottom);
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        // As wide as a row of answers, with a caption of a few characters.
+        vb::OptionButton option(&a, QStringLiteral("(A) 工作站"), 120, 1200, 2800, 495);
+        vb::OptionButton other(&a, QStringLiteral("(B) 服务器"), 120, 1700, 2800, 495);
+        vb::CheckBox check(&a, QStringLiteral("已阅读"), 120, 1200, 2800, 300);
+        (checkBox ? static_cast<QWidget &>(option) : check).hide();
+        other.setVisible(!checkBox);
+        QAbstractButton &button = checkBox ? static_cast<QAbstractButton &>(check) : option;
+        int clicks = 0;
+        option.onClick = check.onClick = [&] { ++clicks; };
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        const QPoint at(button.width() - fromRight, bottom ? button.height() - 1 : button.height() / 2);
+        // The point lies well to the right of the caption as it is drawn.
+        QVERIFY2(at.x() > 8 + 16 + button.fontMetrics().horizontalAdvance(button.text()) + 40,
+                 qPrintable(QString::number(button.width())));
+        QTest::mouseClick(&button, Qt::LeftButton, {}, at);
+        QCOMPARE(clicks, 1);
+        QVERIFY(button.isChecked());
+        if (checkBox) {  // a second click there clears it, as on its box
+            QTest::mouseClick(&button, Qt::LeftButton, {}, at);
+            QCOMPARE(clicks, 2);
+            QVERIFY(!button.isChecked());
+        } else {  // the other option of the group, ticked on its right end
+            vb::OptionButton &b = other;
+            int otherClicks = 0;
+            b.onClick = [&] { ++otherClicks; };
+            QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.width() - fromRight, b.height() / 2));
+            QCOMPARE(otherClicks, 1);
+            QVERIFY(b.value() && !option.value());
+        }
+    }
+
+    // Assistive technology finds the control's whole rectangle: a click at its
+    // centre (as a voice-control tool makes it) ticks, and so does its press action.
+    void assistiveTechnologyTicksAtTheCentreOrByPress_data()
+    {
+        QTest::addColumn<bool>("checkBox");
+        QTest::newRow("option") << false;
+        QTest::newRow("check box") << true;
+    }
+    void assistiveTechnologyTicksAtTheCentreOrByPress()
+    {
+        QFETCH(bool, checkBox);
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        a.resize(vb::px(8600), a.height());
+        // As wide as an answer row of the examination.
+        vb::OptionButton option(&a, QStringLiteral("(A) 工作站"), 120, 1200, 8295, 495);
+        vb::OptionButton other(&a, QStringLiteral("(B) 服务器"), 120, 1700, 8295, 495);
+        vb::CheckBox check(&a, QStringLiteral("已阅读"), 120, 1200, 8295, 300);
+        QAbstractButton *button = checkBox ? static_cast<QAbstractButton *>(&check) : &option;
+        (checkBox ? static_cast<QWidget *>(&option) : &check)->hide();
+        other.setVisible(!checkBox);
+        button->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        int clicks = 0;
+        option.onClick = check.onClick = [&] { ++clicks; };
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface);
+        const QRect reported = iface->rect();
+        QCOMPARE(reported, QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->mapFromGlobal(reported.center()));
+        QCOMPARE(clicks, 1);
+        QVERIFY(button->isChecked());
+        if (!checkBox) {
+            other.setValue(true);
+            QVERIFY(!option.value());
+            clicks = 0;
+        }
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, checkBox ? 2 : 1);
+        QCOMPARE(button->isChecked(), !checkBox);  // a check box's second press clears it
+    }
+
+    // A press inside and a release outside is no click; a right click is none either.
+    void aPressAndAReleaseOutsideIsNoTick()
+    {
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        vb::CheckBox check(&a, QStringLiteral("已阅读"), 120, 1600, 2800, 300);
+        check.show();
+        int clicks = 0;
+        check.onClick = a.Option1[0]->onClick = [&] { ++clicks; };
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{&check, a.Option1[0]}) {
+            const QPoint inside(b->width() - 3, b->height() / 2);
+            QTest::mousePress(b, Qt::LeftButton, {}, inside);
+            QMouseEvent move(QEvent::MouseMove, QPointF(b->width() + 30, b->height() / 2),
+                             b->mapToGlobal(QPointF(b->width() + 30, b->height() / 2)), Qt::NoButton,
+                             Qt::LeftButton, {});
+            QApplication::sendEvent(b, &move);
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(b->width() + 30, b->height() / 2));
+            QTest::mouseClick(b, Qt::RightButton, {}, inside);
+            QVERIFY(!b->isChecked());
+        }
+        QCOMPARE(clicks, 0);
+    }
+
+    // The circle of an option button and the box of a check box keep the face
+    // they have on a plain window, whatever back colour the control or its
+    // window has.
+    void indicatorsKeepTheirFaceOnColouredBacks_data()
+    {
+        QTest::addColumn<bool>("checkBox");
+        QTest::addColumn<int>("where");  // 0: own back colour, 1: a frame's, 2: own window and base colours
+        for (int where = 0; where < 3; ++where) {
+            QTest::addRow("option %d", where) << false << where;
+            QTest::addRow("check box %d", where) << true << where;
+        }
+    }
+    void indicatorsKeepTheirFaceOnColouredBacks()
+    {
+        QFETCH(bool, checkBox);
+        QFETCH(int, where);
+        const unsigned int grey = 0x00C8D0D4;  // 212, 208, 200
+        const QColor back = vb::color(grey);
+        TestApp t;
+        WindowA &a = t.forms().show<WindowA>();
+        auto make = [&](QWidget *parent) -> QAbstractButton * {
+            if (checkBox)
+                return new vb::CheckBox(parent, QStringLiteral("已阅读"), 0, 0, 1500, 495);
+            return new vb::OptionButton(parent, QStringLiteral("甲"), 0, 0, 1500, 495);
+        };
+        QWidget plainParent(&a);
+        plainParent.setGeometry(0, 0, 100, 33);
+        QAbstractButton *plain = make(&plainParent);
+        QWidget frame(&a);
+        frame.setGeometry(0, 40, 100, 33);
+        QAbstractButton *coloured = make(&frame);
+        if (where == 0) {
+            vb::setBackColor(coloured, grey);
+        } else if (where == 1) {
+            vb::setBackColor(&frame, grey);
+        } else {
+            QPalette p = coloured->palette();
+            p.setColor(QPalette::Window, back);
+            p.setColor(QPalette::Base, back);
+            coloured->setPalette(p);
+            coloured->setAutoFillBackground(true);
+        }
+        plainParent.show();
+        frame.show();
+        const QImage face = plain->grab().toImage();
+        const QImage shot = coloured->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(coloured);
+        const QPoint centre =
+            coloured->style()
+                ->subElementRect(checkBox ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option,
+                                 coloured)
+                .center();
+        const QColor normal = face.pixelColor(centre);
+        QVERIFY2(normal.lightness() > 235, qPrintable(normal.name()));  // a light face on a plain window
+        QCOMPARE(shot.pixelColor(centre), normal);
+        QVERIFY(normal != back);
+        delete plain;
+        delete coloured;
+    }
+
     void drawnClickAreasArePressableButtonsWithTheirWord()
     {
         TestApp t;
@@ -388,6 +567,42 @@ private slots:
         list.setListIndex(1);
         QCOMPARE(clicks, 2);
         QCOMPARE(list.listIndex(), 1);
+    }
+
+    // Each row of a list box is a line of its font high and more, so that
+    // characters of neighbouring rows never touch; in the fonts the windows use.
+    void listRowsLeaveRoomBetweenLines_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::newRow("宋体 9") << "宋体" << 9.0;
+        QTest::newRow("宋体 10.5") << "宋体" << 10.5;
+        QTest::newRow("宋体 12") << "宋体" << 12.0;
+        QTest::newRow("楷体_GB2312 10.5") << "楷体_GB2312" << 10.5;
+    }
+    void listRowsLeaveRoomBetweenLines()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QWidget parent;
+        parent.setFont(vb::font(family, points));
+        vb::ListBox list(&parent, 0, 0, 3000, 3000);
+        list.addItems({QStringLiteral("第一章 计算机基础知识"), QStringLiteral("第二章 Windows操作系统"),
+                       QStringLiteral("“因特网”的初步知识")});
+        parent.resize(300, 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const QFontMetrics metrics(list.font());
+        QCOMPARE(list.font().family(), vb::font(family, points).family());
+        const int line = std::max(metrics.height(), metrics.lineSpacing());
+        QRect above;
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect r = list.visualItemRect(list.item(row));
+            QVERIFY2(r.height() >= line + 2, qPrintable(QStringLiteral("row %1: %2 px, line %3 px").arg(row).arg(r.height()).arg(line)));
+            if (row > 0)
+                QVERIFY(r.top() > above.bottom());  // no overlap
+            above = r;
+        }
     }
 
     void comboTextWriteRunsNothingPickRunsClick()

@@ -218,6 +218,29 @@ private slots:
         QCOMPARE(drill.Text1->text(), locked ? QStringLiteral("错误") : QStringLiteral("错误!"));
     }
 
+    // An option's row is its button: a click near its right end, far to the
+    // right of the answer's text, ticks it and is judged.
+    void aClickAtTheRightEndOfAnOptionIsJudged()
+    {
+        TestApp t;
+        Form6 &drill = openDrill(t, 0, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&drill));
+        const QList<int> keys = keyIndexes(drillKeyTable[0]);
+        for (int n = 1; n <= 3; ++n) {
+            click(drill.cmd[1]);
+            const int key = keys.at(n - 1);
+            for (int i : {(key + 1) % 4, key, (key + 3) % 4}) {
+                vb::OptionButton *option = drill.Optbutton[std::size_t(i)];
+                const QPoint at(option->width() - 4, option->height() / 2);
+                QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
+                         qPrintable(option->text()));
+                QTest::mouseClick(option, Qt::LeftButton, {}, at);
+                QVERIFY(option->value());
+                QCOMPARE(drill.Text1->text(), i == key ? QStringLiteral("正确") : QStringLiteral("错误"));
+            }
+        }
+    }
+
     void setChoiceRestartsButKeepsVerdictAndChoice()
     {
         TestApp t;

@@ -39,6 +39,64 @@ QStringList optionCaptions(const Form8 &drill)
 class TestDrillSwitch : public QObject {
     Q_OBJECT
 private slots:
+    // Every row of the windows' list boxes is at least a line of the list's
+    // font high plus two pixels, so that the characters of neighbouring rows
+    // never touch.
+    void listRowsLeaveRoomBetweenLines_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("section");
+        QTest::newRow("chapter study") << "study" << 0 << 0;
+        QTest::newRow("chapter study, Excel") << "study" << 4 << 0;
+        QTest::newRow("first drill") << "first" << 0 << 1;
+        QTest::newRow("second drill") << "second" << 4 << 0;
+        QTest::newRow("fill-in drill") << "fill" << 4 << 0;
+        QTest::newRow("operation drill") << "operation" << 4 << 0;
+    }
+    void listRowsLeaveRoomBetweenLines()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, module);
+        QFETCH(int, section);
+        TestApp t;
+        Form2 &study = openChapterStudy(t);
+        chooseSection(study, module, section);
+        vb::ListBox *list = study.List1;
+        if (window != QLatin1String("study")) {
+            click(study.Command1);
+            if (window == QLatin1String("first")) {
+                list = t.forms().get<Form6>().List1;
+            } else {
+                Form8 &drill = t.forms().get<Form8>();
+                list = drill.List1;
+                if (window == QLatin1String("fill")) {
+                    pick(drill.Combo3, QStringLiteral("填空题"));
+                    list = t.forms().get<Form5>().List1;
+                } else if (window == QLatin1String("operation")) {
+                    pick(drill.Combo3, QStringLiteral("操作题"));
+                    list = t.forms().get<Form7>().List1;
+                }
+            }
+        }
+        QVERIFY(list->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QVERIFY(list->count() >= 1);
+        const QFontMetrics metrics(list->font());
+        const int line = std::max(metrics.height(), metrics.lineSpacing());
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            list->scrollToItem(item);
+            const QRect r = list->visualItemRect(item);
+            QVERIFY2(r.height() >= line + 2,
+                     qPrintable(QStringLiteral("%1, row %2: %3 px for a line of %4 px").arg(item->text()).arg(row).arg(r.height()).arg(line)));
+            if (row > 0) {
+                const QRect previous = list->visualItemRect(list->item(row - 1));
+                QVERIFY(previous.bottom() < r.top());
+            }
+        }
+    }
+
     void typesOfTheSecondWindow_data()
     {
         QTest::addColumn<int>("module");

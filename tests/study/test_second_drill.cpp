@@ -93,6 +93,27 @@ private slots:
         QVERIFY(t.forms().get<Form9>().Text1->text().contains(QStringLiteral("256列")));
     }
 
+    // An option's row is its button: a click near its right end, far to the
+    // right of a short answer such as "(A) 工作簿", ticks it and is judged.
+    void aClickAtTheRightEndOfAnOptionIsJudged()
+    {
+        TestApp t;
+        Form8 &drill = openDrill(t, 4, 0);  // Excel 2010概述
+        QVERIFY(QTest::qWaitForWindowExposed(&drill));
+        click(drill.cmd[1]);
+        click(drill.cmd[1]);
+        QCOMPARE(t.app->CurrentQuestionNo, 2);  // only the second option is right
+        for (int i : {0, 1, 3, 1, 2}) {
+            vb::OptionButton *option = drill.Optbutton[std::size_t(i)];
+            const QPoint at(option->width() - 4, option->height() / 2);
+            QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
+                     qPrintable(option->text()));
+            QTest::mouseClick(option, Qt::LeftButton, {}, at);
+            QVERIFY(option->value());
+            QCOMPARE(drill.Text1->text(), i == 1 ? QStringLiteral("正确") : QStringLiteral("错误"));
+        }
+    }
+
     void boundsAndNotices()
     {
         TestApp t;

@@ -3,8 +3,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
-// Clicks a visible control with the left button. An option button takes
-// clicks on its circle and caption only, so it is clicked at its circle.
+// Clicks a visible control with the left button; an option button on its
+// circle, where most learners click it.
 inline void click(QWidget *w)
 {
     const QString name = !w->accessibleName().isEmpty() ? w->accessibleName()
