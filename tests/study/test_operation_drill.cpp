@@ -3,6 +3,8 @@
 // office programs and "样张" with its picture windows.
 #include "operation_drill_road.h"
 
+#include "ink_bands.h"
+
 #include "platform/office_suite.h"
 #include "runtime/units.h"
 #include "small_windows/form30_hint.h"
@@ -397,6 +399,37 @@ private slots:
                  taskListText(*findOperationTaskSet(module.toStdString(), section.toStdString(), row)));
     }
 
+    // The hint window sets the lines of a long hint clear of each other:
+    // its quotation marks do not run into the line above.
+    void hintLinesStandClear()
+    {
+        TestApp t;
+        Form7 *tasks = openOperationDrill(t, word, s("Word的基本操作"));
+        QVERIFY(tasks);
+        chooseSet(*tasks, 0);
+        scrollToButton(*tasks, 4);
+        click(tasks->Command1[4]);
+        Form30 &window = t.forms().get<Form30>();
+        const QString hint = window.Label1->caption();
+        QVERIFY(hint.count(s("“")) >= 4);
+        vb::Label *label = window.Label1;
+        const QFontMetrics metrics(label->font());
+        const QList<std::pair<int, int>> bands = inkBands(label->grab().toImage(), label->contentsRect());
+        // As many lines as the hint needs at the label's width, each its own band.
+        const int lines = (metrics.horizontalAdvance(hint) + label->contentsRect().width() - 1) / label->contentsRect().width();
+        QVERIFY2(lines >= 3, qPrintable(QString::number(lines)));
+        QVERIFY2(bands.size() >= lines, qPrintable(QStringLiteral("%1 bands, %2 lines").arg(bands.size()).arg(lines)));
+        const int lineInk = metrics.tightBoundingRect(hint).height();
+        QVERIFY(lineInk > metrics.lineSpacing());  // set as the font says, the lines would touch
+        for (const auto &band : bands)
+            QVERIFY(band.second - band.first + 1 <= lineInk);
+        // Lines at least the font's full height apart, and the whole hint inside the label.
+        for (qsizetype b = 1; b < bands.size(); ++b)
+            QVERIFY(bands[b].second - bands[b - 1].second >= metrics.height());
+        QVERIFY(bands.back().second < label->contentsRect().bottom());
+        QVERIFY(label->geometry().bottom() < window.height());
+    }
+
     // The two sets that match whatever entry index the list holds, also none.
     void setsOfAnyIndex_data()
     {
@@ -507,27 +540,19 @@ private slots:
 
         // The drawn list: bands of rows with ink, one per drawn line, and the
         // paragraphs they form, a blank line apart.
-        const QImage ink = tasks->Label3->grab().toImage();
-        QList<std::pair<int, int>> bands;
-        for (int y = 0; y < ink.height(); ++y) {
-            bool dark = false;
-            for (int x = 0; x < ink.width() && !dark; ++x)
-                dark = qGray(ink.pixel(x, y)) < 128;
-            if (dark && (bands.isEmpty() || bands.back().second < y - 1))
-                bands.append({y, y});
-            else if (dark)
-                bands.back().second = y;
-        }
+        const QList<std::pair<int, int>> bands = inkBands(tasks->Label3->grab().toImage());
         QVERIFY(!bands.isEmpty());
-        const int fontHeight = QFontMetrics(tasks->Label3->font()).height();
+        const QFontMetrics metrics(tasks->Label3->font());
+        // No two drawn lines touch: each band is a single line.
+        const int lineInk = metrics.tightBoundingRect(paragraphs.join(QString())).height();
+        for (const auto &band : bands)
+            QVERIFY2(band.second - band.first + 1 <= lineInk, qPrintable(QStringLiteral("rows %1 to %2").arg(band.first).arg(band.second)));
         QList<std::pair<int, int>> firstLines{bands.front()};
         for (qsizetype b = 1; b < bands.size(); ++b) {
-            if (bands[b].first - bands[b - 1].first > fontHeight * 3 / 2)
+            if (bands[b].first - bands[b - 1].first > metrics.height() * 3 / 2)
                 firstLines.append(bands[b]);
         }
         QCOMPARE(firstLines.size(), paragraphs.size());
-        for (auto &line : firstLines)  // one line, should lines run together
-            line.second = std::min(line.second, line.first + fontHeight);
 
         // Every scroll position the learner can reach.
         QScrollBar *scroll = tasks->Label3Area->verticalScrollBar();
