@@ -64,6 +64,10 @@ Form5::Form5(AppContext &app) : Form(app)
     Label5->setFont(vb::font(QStringLiteral("宋体"), 14.25, true));
     Label5->setBorder(true);
     Label5->setWordWrap(false);
+    // The heading fills its label: no indent inside the border (it would push
+    // the characters down onto the answer box), centred between the lines.
+    Label5->setIndent(0);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label5->fitCaptionWidth();  // the colon shows whole
     vb::setForeColor(Label5, 0x00FF0000);
     Text1 = new vb::TextBox(Frame2, QString(), 8400, 600, 1335, 585);

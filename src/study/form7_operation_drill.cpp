@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextLayout>
 
 namespace {
 // Colours of the task area: the tooltip background behind the "?" buttons and
@@ -86,7 +85,7 @@ Form7::Form7(AppContext &app) : Form(app)
     Label3Area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label3Area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     vb::setBackColor(Label3Area->viewport(), HighlightText);
-    Label3 = new vb::Label(Label3Area->viewport(), QString(), 0, 0, 8775, 2655);
+    Label3 = new vb::SpacedLabel(Label3Area->viewport(), QString(), 0, 0, 8775, 2655);
     Label3->setFont(vb::font(QStringLiteral("宋体"), 10.5));
     Label3->setMargin(3);
     vb::setBackColor(Label3, HighlightText);
@@ -186,31 +185,9 @@ QList<int> Form7::taskLineMiddles() const
     const OperationTaskSet *set = chosenSet();
     if (!set || Label3->caption() != taskListText(*set))
         return {};
-    // The label lays its text out as QPainter::drawText does with word wrap:
-    // one layout, line breaks as line separators, the leading above each line.
-    QString text = Label3->caption();
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const QRect area = Label3->contentsRect().adjusted(Label3->margin(), Label3->margin(), -Label3->margin(),
-                                                        -Label3->margin());
-    QTextLayout layout(text, Label3->font());
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(Label3->font()).leading();
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        height += leading;
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
     QList<int> middles;
-    for (int start : taskStarts(*set)) {
-        const QTextLine line = layout.lineForTextPosition(std::min(start, int(text.size())));
-        middles << (line.isValid() ? area.top() + qRound(line.y() + line.height() / 2) : area.top());
-    }
+    for (int start : taskStarts(*set))
+        middles << Label3->lineRect(start).center().y();
     return middles;
 }
 
@@ -225,7 +202,7 @@ void Form7::placeHintButtons()
         return;
     }
     // The buttons of a set with fewer tasks (their fillers) follow the last task.
-    const int step = 2 * QFontMetrics(Label3->font()).lineSpacing();
+    const int step = 2 * vb::linePitch(Label3->font()).pitch;
     while (middles.size() < int(Command1.size()))
         middles << middles.back() + step;
     for (std::size_t i = 0; i < Command1.size(); ++i) {

@@ -5,6 +5,7 @@
 // drill-type box and "返回".
 #include "runtime/controls.h"
 #include "runtime/form.h"
+#include "runtime/spaced_text.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -32,7 +33,7 @@ public:
     vb::Frame *Frame2;
     std::array<vb::CommandButton *, 5> Command1{};  // "?" hints of tasks 1 to 5
     QScrollArea *Label3Area;  // the bordered task area the task list scrolls in
-    vb::Label *Label3;  // task list of the chosen set
+    vb::SpacedLabel *Label3;  // task list of the chosen set
     vb::Frame *Frame1;
     vb::CommandButton *Command2;  // 原文
     vb::CommandButton *Command3;  // 样张
@@ -50,16 +51,16 @@ public:
     void Combo3_Click();
     void Command8_Click();
 
-    // Where the first line of each task of the shown list stands in the task
-    // label (its vertical middle, label coordinates); empty without a task list.
-    QList<int> taskLineMiddles() const;
-
 protected:
     // The title-bar close goes back to chapter study, as "返回" does.
     void titleBarClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where the first line of each task of the shown list stands in the task
+    // label (its vertical middle, label coordinates), task 1 first; empty
+    // without a task list.
+    QList<int> taskLineMiddles() const;
     // The task set chosen in the list; none when the list is empty.
     const OperationTaskSet *chosenSet() const;
     // Puts each "?" beside the first line of its task, where the list has scrolled to.

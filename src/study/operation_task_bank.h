@@ -30,6 +30,10 @@ const OperationTaskSet *findOperationTaskSet(std::string_view module, std::strin
 // The task list as shown: a line feed, the first entry, then two line feeds
 // before each further entry.
 QString taskListText(const OperationTaskSet &set);
-// Where each task starts in that text: the entries with something to read,
-// in order (blank entries only space the list).
+// Which entry holds which task, task 1 first. Tasks are the numbered entries;
+// an instruction line before them, a closing line after them and the blank
+// entries are no tasks. A set without numbers has its one entry with text as
+// its task.
+QList<int> taskEntries(const OperationTaskSet &set);
+// Where each task starts in the task list text, task 1 first.
 QList<int> taskStarts(const OperationTaskSet &set);

@@ -1,5 +1,6 @@
 // The shared small windows: review, hint, text prompt and notice.
 #include "fakes.h"
+#include "ink_bands.h"
 
 #include "small_windows/form30_hint.h"
 #include "small_windows/form31_prompt.h"
@@ -7,6 +8,8 @@
 #include "small_windows/form9_review.h"
 
 #include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 
 class TestSmallWindows : public QObject {
@@ -99,6 +102,60 @@ private slots:
         QTest::mouseRelease(review.Text1->viewport(), Qt::LeftButton, {}, QPoint(120, 8));
         QVERIFY(!review.popmenu->isVisible());
         QVERIFY(!review.Text1->textCursor().selectedText().isEmpty());
+    }
+
+    // The prompt window sets its lines clear of each other, full-width
+    // quotation marks included, at the top and scrolled to the end; the last
+    // line shows whole and the learner still selects by dragging.
+    void promptLinesStandClear()
+    {
+        TestApp t;
+        Form31 &prompt = t.forms().show<Form31>();
+        QString answer;
+        for (int i = 1; i <= 6; ++i)
+            answer += QStringLiteral("（%1）选中“学生成绩”工作表的A1：G1单元格，单击“开始”选项卡“对齐方式”组中的“合并后居中”按钮，"
+                                     "再在“字体”组中设置“黑体”、“16”号。\r\n").arg(i);
+        answer += QStringLiteral("操作完成后，单击“保存”按钮。");
+        prompt.Text1->setText(answer);
+        QCOMPARE(prompt.Text1->text(), answer);
+        QWidget *view = prompt.Text1->viewport();
+        const QFontMetrics metrics(prompt.Text1->font());
+        const int lineInk = metrics.tightBoundingRect(answer).height();
+        QVERIFY(lineInk > metrics.lineSpacing());  // set as the font says, the lines would touch
+        QScrollBar *scroll = prompt.Text1->verticalScrollBar();
+        QCoreApplication::processEvents();  // the box lays its text out when it is seen
+        QVERIFY(scroll->maximum() > 0);
+        for (bool end : {false, true}) {
+            scroll->setValue(end ? scroll->maximum() : 0);
+            const int position = scroll->value();
+            const QList<std::pair<int, int>> bands = inkBands(view->grab().toImage());
+            QString where = QStringLiteral("scrolled %1 (height %2):").arg(position).arg(view->height());
+            for (const auto &band : bands)
+                where += QStringLiteral(" %1-%2").arg(band.first).arg(band.second);
+            QVERIFY2(bands.size() >= view->height() / (2 * metrics.height()), qPrintable(where));
+            for (const auto &band : bands)
+                QVERIFY2(band.second - band.first + 1 <= lineInk, qPrintable(where));
+            // A line cut by the bottom edge shows only in part.
+            const qsizetype whole = bands.back().second >= view->height() - 1 ? bands.size() - 1 : bands.size();
+            for (qsizetype b = 1; b < whole; ++b)
+                QVERIFY2(bands[b].second - bands[b - 1].second >= metrics.height(), qPrintable(where));
+            if (end)
+                QVERIFY2(bands.back().second < view->height() - 1, qPrintable(where));
+        }
+        // The last line is on screen at the end.
+        const QRect last = prompt.Text1->cursorRect(QTextCursor(prompt.Text1->document()->lastBlock()));
+        QVERIFY2(last.top() >= 0 && last.bottom() < view->height(), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(last.top()).arg(last.bottom()).arg(scroll->value()).arg(scroll->maximum())));
+        // A drag over the second line selects its characters.
+        scroll->setValue(0);
+        const QTextCursor start = prompt.Text1->cursorForPosition(QPoint(8, 4 + 3 * metrics.height() / 2));
+        QVERIFY(start.block().blockNumber() == 0 && start.position() > 0);
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(8, 4 + 3 * metrics.height() / 2));
+        QTest::mouseMove(view, QPoint(200, 4 + 3 * metrics.height() / 2));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 4 + 3 * metrics.height() / 2));
+        const QString selected = prompt.Text1->textCursor().selectedText();
+        QVERIFY(!selected.isEmpty());
+        QVERIFY(answer.contains(selected));
+        QVERIFY(!answer.startsWith(selected));
     }
 
     void titleBarCloseUnloads()

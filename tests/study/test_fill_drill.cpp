@@ -5,6 +5,8 @@
 // hidden or unloaded.
 #include "study_clicks.h"
 
+#include "ink_bands.h"
+
 #include "small_windows/form58_notice.h"
 #include "small_windows/form9_review.h"
 #include "study/drill_handover.h"
@@ -16,6 +18,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace {
 const QString fillPrompt = QStringLiteral("请单击“下一题”按钮开始做填空题");
@@ -135,6 +138,43 @@ private slots:
         QCOMPARE(fill.Command1[1]->text(), QStringLiteral("下一题"));
         QCOMPARE(fill.Command3->text(), QStringLiteral("返回"));
         QCOMPARE(fill.size(), QSize(676, 430));
+    }
+
+    // "填写答案：" shows whole above the answer box: its label holds the
+    // font's full height, and the drawn characters keep a clear row from the
+    // label's border and from the box below it.
+    void answerHeadingShowsWhole()
+    {
+        TestApp t;
+        Form5 &fill = openFillDrill(t, 4, 4);
+        vb::Label *heading = fill.Label5;
+        const QRect label(heading->mapTo(&fill, QPoint(0, 0)), heading->size());
+        const int boxTop = fill.Text1->mapTo(&fill, QPoint(0, 0)).y();
+        QCOMPARE(fill.Text1->x(), heading->x());
+        const QFontMetrics metrics(heading->font());
+        // The rows between the label's top border and the box.
+        QVERIFY(boxTop - (label.top() + 1) >= metrics.height());
+        const QImage window = fill.grab().toImage();
+        const QRect inside(label.left() + 1, label.top() + 1, label.width() - 2, boxTop - label.top() - 1);
+        // The heading is blue on grey: ink is what is bluer than grey.
+        auto bluish = [](QRgb pixel) { return qBlue(pixel) - qRed(pixel) > 24; };
+        const QList<std::pair<int, int>> bands = inkBands(window, inside, bluish);
+        QCOMPARE(bands.size(), 1);
+        const auto [first, last] = bands.front();
+        // As tall as the characters drawn where nothing covers them.
+        QImage free(window.width(), 4 * metrics.height(), QImage::Format_RGB32);
+        free.fill(window.pixel(inside.left(), inside.top()));
+        QPainter painter(&free);
+        painter.setFont(heading->font());
+        painter.setPen(heading->palette().color(QPalette::WindowText));
+        painter.drawText(QPoint(0, 2 * metrics.height()), heading->caption());
+        painter.end();
+        const QList<std::pair<int, int>> whole = inkBands(free, {}, bluish);
+        QCOMPARE(whole.size(), 1);
+        QVERIFY2(last - first == whole.front().second - whole.front().first,
+                 qPrintable(QStringLiteral("ink rows %1 to %2").arg(first).arg(last)));
+        QVERIFY2(first >= inside.top() + 1, qPrintable(QString::number(first - inside.top())));
+        QVERIFY2(last <= boxTop - 2, qPrintable(QString::number(boxTop - last)));
     }
 
     void typeListFollowsTheSection_data()

@@ -3,6 +3,8 @@
 // office programs and "样张" with its picture windows.
 #include "operation_drill_road.h"
 
+#include "ink_bands.h"
+
 #include "platform/office_suite.h"
 #include "runtime/units.h"
 #include "small_windows/form30_hint.h"
@@ -177,6 +179,15 @@ void chooseSet(Form7 &tasks, int row)
     clickRow(tasks.List1, row);
     QCOMPARE(tasks.List1->listIndex(), row);
 }
+// The learner scrolls the task list until the "?" of button k shows.
+void scrollToButton(Form7 &tasks, int k)
+{
+    QScrollBar *scroll = tasks.Label3Area->verticalScrollBar();
+    if (tasks.Command1[std::size_t(k)]->isVisible())
+        return;
+    for (int v = 0; v <= scroll->maximum() && !tasks.Command1[std::size_t(k)]->isVisible(); ++v)
+        scroll->setValue(v);
+}
 } // namespace
 
 class TestOperationDrill : public QObject {
@@ -259,10 +270,7 @@ private slots:
                 if (needed > tasks->Label3Area->viewport()->height())
                     QVERIFY(tasks->Label3Area->verticalScrollBar()->maximum() > 0);
                 for (int k = 0; k < 5; ++k) {
-                    // The learner scrolls the list until the task's "?" shows.
-                    QScrollBar *scroll = tasks->Label3Area->verticalScrollBar();
-                    for (int v = 0; v <= scroll->maximum() && !tasks->Command1[std::size_t(k)]->isVisible(); ++v)
-                        scroll->setValue(v);
+                    scrollToButton(*tasks, k);
                     click(tasks->Command1[std::size_t(k)]);
                     Form30 &hint = t.forms().get<Form30>();
                     QVERIFY(hint.isVisible());
@@ -379,13 +387,47 @@ private slots:
         QVERIFY(tasks);
         chooseSet(*tasks, row);
         // Another hint first, so that the one checked replaces it.
-        click(tasks->Command1[std::size_t(button == 0 ? 1 : 0)]);
+        const int other = button == 0 ? 1 : 0;
+        scrollToButton(*tasks, other);
+        click(tasks->Command1[std::size_t(other)]);
+        scrollToButton(*tasks, button);
         click(tasks->Command1[std::size_t(button)]);
         Form30 &window = t.forms().get<Form30>();
         QVERIFY(window.isVisible());
         QCOMPARE(window.Label1->caption(), hint);
         QCOMPARE(tasks->Label3->caption(),
                  taskListText(*findOperationTaskSet(module.toStdString(), section.toStdString(), row)));
+    }
+
+    // The hint window sets the lines of a long hint clear of each other:
+    // its quotation marks do not run into the line above.
+    void hintLinesStandClear()
+    {
+        TestApp t;
+        Form7 *tasks = openOperationDrill(t, word, s("Word的基本操作"));
+        QVERIFY(tasks);
+        chooseSet(*tasks, 0);
+        scrollToButton(*tasks, 4);
+        click(tasks->Command1[4]);
+        Form30 &window = t.forms().get<Form30>();
+        const QString hint = window.Label1->caption();
+        QVERIFY(hint.count(s("“")) >= 4);
+        vb::Label *label = window.Label1;
+        const QFontMetrics metrics(label->font());
+        const QList<std::pair<int, int>> bands = inkBands(label->grab().toImage(), label->contentsRect());
+        // As many lines as the hint needs at the label's width, each its own band.
+        const int lines = (metrics.horizontalAdvance(hint) + label->contentsRect().width() - 1) / label->contentsRect().width();
+        QVERIFY2(lines >= 3, qPrintable(QString::number(lines)));
+        QVERIFY2(bands.size() >= lines, qPrintable(QStringLiteral("%1 bands, %2 lines").arg(bands.size()).arg(lines)));
+        const int lineInk = metrics.tightBoundingRect(hint).height();
+        QVERIFY(lineInk > metrics.lineSpacing());  // set as the font says, the lines would touch
+        for (const auto &band : bands)
+            QVERIFY(band.second - band.first + 1 <= lineInk);
+        // Lines at least the font's full height apart, and the whole hint inside the label.
+        for (qsizetype b = 1; b < bands.size(); ++b)
+            QVERIFY(bands[b].second - bands[b - 1].second >= metrics.height());
+        QVERIFY(bands.back().second < label->contentsRect().bottom());
+        QVERIFY(label->geometry().bottom() < window.height());
     }
 
     // The two sets that match whatever entry index the list holds, also none.
@@ -441,74 +483,115 @@ private slots:
         QVERIFY(other->Command1[0]->isEnabled() && other->Command2->isEnabled() && other->Command3->isEnabled());
     }
 
-    // Each "?" stands beside the first line of its task, found in the drawn
-    // text itself, and moves with the list when it scrolls.
+    // Each "?" stands beside the first line of its own task, found in the
+    // drawn task list by the task's number, never beside an instruction or a
+    // closing line; the buttons past the last task follow it; all of them move
+    // with the list when it scrolls. Every set, by its key.
     void hintButtonsStandBesideTheirTasks_data()
     {
-        QTest::addColumn<int>("module");
-        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("section");
         QTest::addColumn<int>("row");
-        QTest::newRow("Windows 7, set 2") << 2 << 3 << 1;
-        QTest::newRow("Windows 7, set 3") << 2 << 3 << 2;
-        QTest::newRow("Word, set 1") << 3 << 2 << 0;
-        QTest::newRow("Excel, set 3") << 4 << 3 << 2;
-        QTest::newRow("PowerPoint") << 5 << 6 << 1;
+        QTest::addColumn<int>("taskCount");
+        // The number of tasks of each set, in bank order.
+        const int counts[] = {4, 5, 5, 5, 3, 2, 5, 5, 5, 5, 5, 5, 4, 4, 2, 1, 3, 4, 5, 4, 4, 4,
+                              4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 3, 4, 3, 5, 5, 4, 4, 5, 4, 5};
+        const auto all = operationTaskSets();
+        QCOMPARE(int(all.size()), int(std::size(counts)));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const OperationTaskSet &set = all[i];
+            QTest::addRow("%d %s %d", int(i + 1), set.section, set.setIndex)
+                << s(set.module) << s(set.section) << std::max(set.setIndex, 0) << counts[i];
+        }
     }
     void hintButtonsStandBesideTheirTasks()
     {
-        QFETCH(int, module);
-        QFETCH(int, section);
+        QFETCH(QString, module);
+        QFETCH(QString, section);
         QFETCH(int, row);
+        QFETCH(int, taskCount);
         TestApp t;
         Form7 *tasks = openOperationDrill(t, module, section);
         QVERIFY(tasks);
         chooseSet(*tasks, row);
-        const OperationTaskSet *set = findOperationTaskSet(tasks->Label5->caption().toStdString(),
-                                                           tasks->Label4->caption().toStdString(), row);
-        QVERIFY(set);
-        QScrollBar *scroll = tasks->Label3Area->verticalScrollBar();
-        for (int position : {0, scroll->maximum()}) {
-            scroll->setValue(position);
-            // The bands of rows with ink in the drawn task list, grouped into
-            // tasks by the blank line between two tasks.
-            const QImage ink = tasks->Label3->grab().toImage();
-            QList<std::pair<int, int>> bands;
-            for (int y = 0; y < ink.height(); ++y) {
-                bool dark = false;
-                for (int x = 0; x < ink.width() && !dark; ++x)
-                    dark = qGray(ink.pixel(x, y)) < 128;
-                if (dark && (bands.isEmpty() || bands.back().second < y - 1))
-                    bands.append({y, y});
-                else if (dark)
-                    bands.back().second = y;
-            }
-            QVERIFY(!bands.isEmpty());
-            const int lineStep = QFontMetrics(tasks->Label3->font()).lineSpacing();
-            QList<std::pair<int, int>> firstLines{bands.front()};
-            for (qsizetype b = 1; b < bands.size(); ++b) {
-                if (bands[b].first - bands[b - 1].first > lineStep * 3 / 2)
-                    firstLines.append(bands[b]);
-            }
-            int taskCount = 0;
-            for (const char *entry : set->entries)
-                taskCount += QString::fromUtf8(entry).trimmed().isEmpty() ? 0 : 1;
-            QCOMPARE(int(firstLines.size()), taskCount);
-            for (std::size_t i = 0; i < tasks->Command1.size(); ++i) {
-                if (int(i) >= taskCount)
-                    continue;  // a filler's button, after the last task
-                const std::pair<int, int> line = firstLines[int(i)];
-                vb::CommandButton *button = tasks->Command1[i];
-                const int middle = tasks->Label3->mapFromGlobal(button->mapToGlobal(QPoint(0, button->height() / 2))).y();
-                const int viewTop = tasks->Label3->mapFrom(tasks->Label3Area->viewport(), QPoint(0, 0)).y();
-                const bool inView = middle >= viewTop && middle <= viewTop + tasks->Label3Area->viewport()->height();
-                QCOMPARE(button->isVisible(), inView);
-                if (!inView)
-                    continue;
-                QVERIFY2(middle >= line.first - 2 && middle <= line.second + 2,
-                         qPrintable(QStringLiteral("task %1 at %2, its first line %3 to %4, scrolled %5")
-                                        .arg(i + 1).arg(middle).arg(line.first).arg(line.second).arg(position)));
+
+        // The paragraphs of the shown list, as the learner reads them: its
+        // lines with text, in order.
+        QStringList paragraphs;
+        for (const QString &line : tasks->Label3->caption().split(u'\n')) {
+            if (!line.trimmed().isEmpty())
+                paragraphs << line;
+        }
+        // Task k is the paragraph that starts with its number; a list without
+        // numbers has a single task.
+        QList<int> taskParagraph;
+        for (int k = 1; k <= 5; ++k) {
+            const QRegularExpression number(QStringLiteral("^(%1\\.|（%1）)").arg(k));
+            for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+                if (number.match(paragraphs[p]).hasMatch()) {
+                    taskParagraph << int(p);
+                    break;
+                }
             }
         }
+        if (taskParagraph.isEmpty() && paragraphs.size() == 1)
+            taskParagraph << 0;
+        QCOMPARE(int(taskParagraph.size()), taskCount);
+
+        // The drawn list: bands of rows with ink, one per drawn line, and the
+        // paragraphs they form, a blank line apart.
+        const QList<std::pair<int, int>> bands = inkBands(tasks->Label3->grab().toImage());
+        QVERIFY(!bands.isEmpty());
+        const QFontMetrics metrics(tasks->Label3->font());
+        // No two drawn lines touch: each band is a single line.
+        const int lineInk = metrics.tightBoundingRect(paragraphs.join(QString())).height();
+        for (const auto &band : bands)
+            QVERIFY2(band.second - band.first + 1 <= lineInk, qPrintable(QStringLiteral("rows %1 to %2").arg(band.first).arg(band.second)));
+        QList<std::pair<int, int>> firstLines{bands.front()};
+        for (qsizetype b = 1; b < bands.size(); ++b) {
+            if (bands[b].first - bands[b - 1].first > metrics.height() * 3 / 2)
+                firstLines.append(bands[b]);
+        }
+        QCOMPARE(firstLines.size(), paragraphs.size());
+
+        // Every scroll position the learner can reach.
+        QScrollBar *scroll = tasks->Label3Area->verticalScrollBar();
+        QList<bool> seen(taskCount, false);
+        for (int position = 0; position <= scroll->maximum(); ++position) {
+            scroll->setValue(position);
+            const QString where = QStringLiteral("scrolled %1").arg(position);
+            const int viewTop = tasks->Label3->mapFrom(tasks->Label3Area->viewport(), QPoint(0, 0)).y();
+            const int viewBottom = viewTop + tasks->Label3Area->viewport()->height();
+            int lastMiddle = -1;
+            int lastBottom = -1;
+            for (std::size_t i = 0; i < tasks->Command1.size(); ++i) {
+                vb::CommandButton *button = tasks->Command1[i];
+                const int top = tasks->Label3->mapFromGlobal(button->mapToGlobal(QPoint(0, 0))).y();
+                const int middle = top + button->height() / 2;
+                QCOMPARE(button->isVisible(), middle >= viewTop && middle <= viewBottom);
+                if (int(i) < taskCount) {
+                    const std::pair<int, int> line = firstLines[taskParagraph[int(i)]];
+                    QVERIFY2(middle >= line.first - 1 && middle <= line.second + 1,
+                             qPrintable(QStringLiteral("button %1 at %2, the first line of task %3 (%4) at %5 to %6, %7")
+                                            .arg(i)
+                                            .arg(middle)
+                                            .arg(i + 1)
+                                            .arg(paragraphs[taskParagraph[int(i)]].left(12))
+                                            .arg(line.first)
+                                            .arg(line.second)
+                                            .arg(where)));
+                    seen[int(i)] = seen[int(i)] || button->isVisible();
+                } else {
+                    // Past the last task: below it, in order, none over another.
+                    const std::pair<int, int> last = firstLines[taskParagraph.back()];
+                    QVERIFY2(middle > last.second && middle > lastMiddle && top >= lastBottom, qPrintable(where));
+                }
+                lastMiddle = middle;
+                lastBottom = top + button->height();
+            }
+        }
+        // The "?" of every task can be brought into view.
+        QVERIFY(!seen.contains(false));
     }
 
     // A caption that differs by one character matches no set, source or sample.

@@ -131,6 +131,21 @@ private slots:
                 tasks += kindOf(s(e)) == u't' || kindOf(s(e)) == u'u';
             }
             QVERIFY2(kinds == s(row.kinds), qPrintable(where + ": " + kinds));
+            // The tasks, task 1 first, are the numbered entries (or the one unnumbered task).
+            QList<int> taskEntries;
+            for (qsizetype e = 0; e < kinds.size(); ++e) {
+                if (s(row.kinds).at(e) == u't' || s(row.kinds).at(e) == u'u')
+                    taskEntries << int(e);
+            }
+            QCOMPARE(::taskEntries(set), taskEntries);
+            // Where they start in the task list: after a line feed, then two before each further entry.
+            const QString text = taskListText(set);
+            const QList<int> starts = taskStarts(set);
+            QCOMPARE(starts.size(), taskEntries.size());
+            for (qsizetype k = 0; k < starts.size(); ++k) {
+                QVERIFY2(text.mid(starts[k]).startsWith(entries(i + 1).at(taskEntries[k])), qPrintable(where));
+                QCOMPARE(starts[k], 1 + 2 * taskEntries[k] + int(entries(i + 1).mid(0, taskEntries[k]).join(QString()).size()));
+            }
             for (int k = 0; k < 5; ++k) {
                 if (row.fillers[k]) {
                     QVERIFY2(k >= tasks, qPrintable(where));

@@ -1,5 +1,9 @@
 #include "study/operation_task_bank.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 // The task sets of the operation drills: task lists and step-by-step hints for
 // Windows 7, Office 2010, Internet Explorer 9 and Outlook 2010.
 // Two hints serve two sets each.
@@ -419,7 +423,7 @@ const OperationTaskSet *findOperationTaskSet(std::string_view module, std::strin
 }
 
 namespace {
-// The task list as shown, and where each entry with something to read starts in it.
+// The task list as shown, and where each entry starts in it.
 QString layOutTaskList(const OperationTaskSet &set, QList<int> *starts)
 {
     QString text;
@@ -427,10 +431,9 @@ QString layOutTaskList(const OperationTaskSet &set, QList<int> *starts)
     for (const char *entry : set.entries) {
         text += first ? QStringLiteral("\n") : QStringLiteral("\n\n");
         first = false;
-        const QString line = QString::fromUtf8(entry);
-        if (starts && !line.trimmed().isEmpty())
+        if (starts)
             *starts << int(text.size());
-        text += line;
+        text += QString::fromUtf8(entry);
     }
     return text;
 }
@@ -441,9 +444,40 @@ QString taskListText(const OperationTaskSet &set)
     return layOutTaskList(set, nullptr);
 }
 
+QList<int> taskEntries(const OperationTaskSet &set)
+{
+    QStringList entries;
+    for (const char *entry : set.entries)
+        entries << QString::fromUtf8(entry);
+    // Task k is the entry that carries its number: "k." in the Windows 7 and
+    // Word sets, "（k）" in the others.
+    QList<int> tasks;
+    for (int k = 1;; ++k) {
+        const QString dotted = QStringLiteral("%1.").arg(k);
+        const QString bracketed = QStringLiteral("（%1）").arg(k);
+        const auto numbered = std::find_if(entries.cbegin(), entries.cend(), [&](const QString &entry) {
+            return entry.startsWith(dotted) || entry.startsWith(bracketed);
+        });
+        if (numbered == entries.cend())
+            break;
+        tasks << int(numbered - entries.cbegin());
+    }
+    // A set without numbers has a single task: its one entry with text.
+    if (tasks.isEmpty()) {
+        const auto task = std::find_if(entries.cbegin(), entries.cend(),
+                                       [](const QString &entry) { return !entry.trimmed().isEmpty(); });
+        if (task != entries.cend())
+            tasks << int(task - entries.cbegin());
+    }
+    return tasks;
+}
+
 QList<int> taskStarts(const OperationTaskSet &set)
 {
+    QList<int> entryStarts;
+    layOutTaskList(set, &entryStarts);
     QList<int> starts;
-    layOutTaskList(set, &starts);
+    for (int entry : taskEntries(set))
+        starts << entryStarts[entry];
     return starts;
 }
