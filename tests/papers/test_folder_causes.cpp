@@ -15,7 +15,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +28,20 @@ void touch(const QString &path)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("learner's work");
 }
+
+// Removes what a failed test left of a tree too deep for QTemporaryDir.
+struct RemoveDeepTree {
+    QString root;
+    ~RemoveDeepTree()
+    {
+        const int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        FolderFault ignored = FolderFault::None;
+        if (fd >= 0 && QFileInfo(root + QStringLiteral("/wexam")).isDir())
+            removeTreeAt(fd, "wexam", ignored);
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 void useDriveRoot(TestApp &t, const QString &root)
 {
@@ -169,8 +185,16 @@ private slots:
     void aFortyThousandLevelTreeIsReset()
     {
         TestApp t;
+        // Drive C: in memory when the machine has such a place: the removal
+        // works the same on any file system, and a disk shared with other work
+        // makes tens of thousands of folder steps slow.
+        const QFileInfo memory(QStringLiteral("/dev/shm"));
+        QTemporaryDir inMemory(memory.isDir() && memory.isWritable() ? QStringLiteral("/dev/shm/drive-XXXXXX")
+                                                                      : QDir::tempPath() + QStringLiteral("/drive-XXXXXX"));
+        useDriveRoot(t, inMemory.path());
+        const RemoveDeepTree cleanup{inMemory.path()};
         QTemporaryDir outside;
-        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        const QString examinee = inMemory.path() + QStringLiteral("/wexam/15010001");
         QDir().mkpath(examinee + QStringLiteral("/FOREST"));
         touch(examinee + QStringLiteral("/KEEP/keep.txt"));
         touch(outside.path() + QStringLiteral("/precious.txt"));
