@@ -1,7 +1,7 @@
 #pragma once
 // Opens the examinee folder in the file manager, the folder found on drive C:
 // without regard to letter case. A folder that is missing or cannot be opened
-// is reported in a message box.
+// is reported in a message box with its place and its cause.
 class AppContext;
 class QWidget;
 

@@ -68,24 +68,33 @@ void OperationPaperLoader::load()
 {
     blankTables();
     QStringList failures;
-    prepareExamineeFolder(failures);
+    // An examinee folder that cannot be used is the one failure of the load:
+    // the paper's folders inside it are not tried.
+    const bool usable = prepareExamineeFolder(failures);
     const std::string label = matchingLabel(app, m_first, m_last);
     if (const OperationPaper *paper = label.empty() ? nullptr : findOperationPaper(m_bank, label)) {
-        runFolderSteps(*paper, failures);
+        if (usable)
+            runFolderSteps(*paper, failures);
         buildSections(*paper);
     }
     if (!failures.isEmpty())
         app.messages.ask(nullptr, {AppContext::appTitle(), folderFailureMessage(failures), MsgButtons::Ok, MsgIcon::Warning});
 }
 
-QString OperationPaperLoader::folderFailureMessage(const QStringList &failures) const
+QString OperationPaperLoader::examineeFolderPlace() const
 {
     const QString examinee = QString::fromLatin1(Drive::ExamineeFolder);
     const QString host = app.drive ? app.drive->hostPath(examinee) : QString();
-    QString where = examinee;
-    if (!host.isEmpty())
-        where += QStringLiteral("（本机上的位置：%1）").arg(host);
-    return QStringLiteral("考生文件夹%1中的以下文件夹未能准备好，请按提示处理后重新开始：\n").arg(where)
+    if (host.isEmpty())
+        return examinee;
+    return examinee + QStringLiteral("（本机上的位置：%1）").arg(host);
+}
+
+QString OperationPaperLoader::folderFailureMessage(const QStringList &failures) const
+{
+    if (m_unusableFolder)
+        return failures.join(QLatin1Char('\n'));  // one line that says it all
+    return QStringLiteral("考生文件夹%1中的以下文件夹未能准备好，请按提示处理后重新开始：\n").arg(examineeFolderPlace())
            + failures.join(QLatin1Char('\n'));
 }
 
@@ -108,20 +117,25 @@ void OperationPaperLoader::blankTables()
     }
 }
 
-void OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
+bool OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
 {
+    m_unusableFolder = false;
     const QString examinee = QString::fromLatin1(Drive::ExamineeFolder);
     Drive *drive = app.drive;
     if (!drive) {
-        failures << examinee + QStringLiteral("：") + QStringLiteral("没有可用的主文件夹，无法建立考生文件夹");
-        return;
+        m_unusableFolder = true;
+        failures << QStringLiteral("考生文件夹%1无法建立：没有可用的主文件夹（见本程序启动时的提示）。").arg(examinee);
+        return false;
     }
-    // The first step that fails names the cause; it is reported only when the
-    // examinee folder cannot be entered in the end.
-    QString firstFailure;
+    // The first step that fails names the place and the cause; they are
+    // reported only when the examinee folder cannot be entered in the end.
+    QString failedFolder;
+    FolderFault cause = FolderFault::None;
     auto step = [&](bool ok, const QString &folder) {
-        if (!ok && firstFailure.isEmpty())
-            firstFailure = failureLine(folder, drive->lastFault());
+        if (!ok && failedFolder.isEmpty()) {
+            failedFolder = folder;
+            cause = drive->lastFault() == FolderFault::None ? FolderFault::Other : drive->lastFault();
+        }
     };
     const QString wexam = QStringLiteral("c:\\wexam");
     if (!drive->folderExists(examinee)) {
@@ -134,8 +148,16 @@ void OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
     }
     const bool entered = drive->changeDirectory(examinee);
     step(entered, examinee);
-    if (!entered)
-        failures << firstFailure;
+    if (entered)
+        return true;
+    m_unusableFolder = true;
+    if (failedFolder == examinee)
+        failures << QStringLiteral("考生文件夹%1无法使用：%2。请按提示处理后重新开始。")
+                        .arg(examineeFolderPlace(), folderFaultText(cause));
+    else
+        failures << QStringLiteral("考生文件夹%1无法建立，它所在的文件夹%2无法使用：%3。请按提示处理后重新开始。")
+                        .arg(examineeFolderPlace(), failedFolder, folderFaultText(cause));
+    return false;
 }
 
 void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringList &failures)
@@ -147,24 +169,30 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
     for (const FolderStep &step : paper.folders) {
         const QString relative = QString::fromUtf8(step.path);
         const QString path = base + relative;
-        bool ok = true;
+        // Whether the folder is there, or why that cannot be told.
+        const FolderFault there = drive->folderFault(path);
+        FolderFault fault = there;
         switch (step.verb) {
         case FolderVerb::Reset:
-            if (drive->folderExists(path))
-                ok = drive->deleteFolder(path);
             // A folder that could not be deleted is not made again: its cause stands.
-            ok = ok && drive->createFolder(path);
+            if (there == FolderFault::None)
+                fault = drive->deleteFolder(path) ? FolderFault::None : drive->lastFault();
+            if (fault == FolderFault::None || fault == FolderFault::Missing)
+                fault = drive->createFolder(path) ? FolderFault::None : drive->lastFault();
             break;
         case FolderVerb::Delete:
-            if (drive->folderExists(path))
-                ok = drive->deleteFolder(path);
+            if (there == FolderFault::None)
+                fault = drive->deleteFolder(path) ? FolderFault::None : drive->lastFault();
+            else if (there == FolderFault::Missing || there == FolderFault::NotAFolder || there == FolderFault::Link)
+                fault = FolderFault::None;  // no folder of that name to delete
             break;
         case FolderVerb::Create:
-            ok = drive->createFolder(path);
+            fault = drive->createFolder(path) ? FolderFault::None : drive->lastFault();
             break;
         }
+        const bool ok = fault == FolderFault::None;
         if (!ok)
-            failures << failureLine(QStringLiteral("考生文件夹\\") + relative, drive->lastFault());
+            failures << failureLine(QStringLiteral("考生文件夹\\") + relative, fault);
     }
 }
 

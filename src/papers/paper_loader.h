@@ -34,16 +34,22 @@ public:
 
 private:
     void blankTables();
-    void prepareExamineeFolder(QStringList &failures);
+    // Makes the examinee folder and enters it; false (and the one line that
+    // names the unusable folder and its cause) when it cannot be used.
+    bool prepareExamineeFolder(QStringList &failures);
     void runFolderSteps(const OperationPaper &paper, QStringList &failures);
     void buildSections(const OperationPaper &paper);
     // The one box of a load: the examinee folder's real place, then one line
-    // per failed folder with its cause in plain Chinese.
+    // per failed folder with its cause in plain Chinese; or, when the examinee
+    // folder itself cannot be used, only the line that says so.
     QString folderFailureMessage(const QStringList &failures) const;
+    // "c:\wexam\15010001（本机上的位置：…）".
+    QString examineeFolderPlace() const;
 
     std::span<const OperationPaper> m_bank;
     int m_first;
     int m_last;
+    bool m_unusableFolder = false;
 };
 
 // The current paper as the loaders read it.

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Why a folder step failed, in the terms a learner can act on.
@@ -24,9 +25,13 @@ enum class FolderFault {
     None,
     Link,          // a symbolic link stands where a folder is expected
     NoPermission,  // no permission, or a read-only file system
-    InUse,         // in use by another program, or owned by another user
+    NotAllowed,    // the system does not allow it (an immutable folder, another user's item)
+    InUse,         // in use by another program (a mount point, a running program)
     DiskFull,
     BadName,       // a name the file system cannot take
+    NameTooLong,   // a name or a path longer than the system takes
+    LinkLoop,      // symbolic links that lead round in a loop
+    TooManyOpen,   // this program or the system has too many files open
     NotAFolder,    // a file stands where a folder is expected
     Exists,        // the folder to create exists already
     Missing,       // a folder on the way does not exist
@@ -35,6 +40,19 @@ enum class FolderFault {
 
 // The cause in plain Chinese, for the failure messages.
 QString folderFaultText(FolderFault fault);
+
+// The system steps of folder work, each of which a test can make fail with an
+// error of its choice: conditions such as an immutable folder or a busy mount
+// point cannot be made on every test machine.
+enum class DriveStep {
+    Open,    // opening a folder below an open one (also the root)
+    Make,    // making a folder
+    Remove,  // removing a name (a file, a link or an empty folder)
+    Enter,   // making a folder the current directory
+};
+// Returns the errno a step on `name` (the file system's bytes) fails with, or
+// 0 to let it run.
+using DriveStepFailure = std::function<int(DriveStep step, const QByteArray &name)>;
 
 class Drive {
 public:
@@ -61,6 +79,13 @@ public:
     // The cause of the last failed step (None after a step that succeeded).
     FolderFault lastFault() const { return m_fault; }
 
+    // Why a path is not a folder reached without links (None when it is one).
+    FolderFault folderFault(const QString &windowsPath) const;
+
+    // Makes chosen system steps fail from now on (tests only; an empty
+    // function lets every step run).
+    void failStepsForTests(DriveStepFailure failure) { m_failure = std::move(failure); }
+
     // Counts of folder listings made to match letter case (for measurements).
     int listings() const { return m_listings; }
 
@@ -75,6 +100,7 @@ private:
     bool fail(int error);
 
     QString m_root;
+    DriveStepFailure m_failure;
     FolderFault m_fault = FolderFault::None;
     mutable int m_listings = 0;
 };
@@ -82,12 +108,20 @@ private:
 // Removes a folder tree below the open directory `parentFd` without following
 // links and without touching any file's permissions: only folders inside the
 // tree get their owner's write and search bits, as deleting needs. Names are
-// the file system's own bytes. Returns false and the first fault on failure.
-bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault);
+// the file system's own bytes. Any depth the file system allows: the work is a
+// loop, not a recursion, and it keeps at most MaxOpenTreeFolders folders of
+// the tree open, opening again by name (never through a link, and checked to
+// be the same folder) those it had to close. Returns false and the first
+// fault on failure; what could be removed is gone.
+bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault, const DriveStepFailure &failure = {});
+inline constexpr int MaxOpenTreeFolders = 32;
 
 // The names in an open folder, as the file system's own bytes ("." and ".."
 // left out); the descriptor stays open.
 std::vector<QByteArray> folderEntries(int dirFd);
+// The same, with the errno when the folder could not be read to its end
+// (0 when it could).
+std::vector<QByteArray> folderEntries(int dirFd, int &error);
 
 // Maps an errno value of a failed folder operation to its cause.
 FolderFault folderFaultOf(int error);

@@ -30,6 +30,35 @@ bool usableFolder(const QString &path, bool writable)
     return !writable || ::access(native.constData(), W_OK | X_OK) == 0;
 }
 
+// The folder an environment variable names, when Qt's name for it stands for
+// the very same bytes ("" otherwise, or when it is unset).
+QString folderFromVariable(const char *variable)
+{
+    const QByteArray raw = qgetenv(variable);
+    const QString name = QFile::decodeName(raw);
+    return QFile::encodeName(name) == raw ? name : QString();
+}
+
+// The bytes of a name as text: valid UTF-8 as it is, other bytes as \xHH.
+QString shownBytes(const QByteArray &raw)
+{
+    QString shown;
+    for (qsizetype i = 0; i < raw.size();) {
+        const uchar lead = uchar(raw.at(i));
+        const qsizetype length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        const QByteArray sequence = raw.mid(i, length);
+        const QString decoded = length > 0 && sequence.size() == length ? QString::fromUtf8(sequence) : QString();
+        if (!decoded.isEmpty() && decoded.toUtf8() == sequence && !decoded.contains(QChar::ReplacementCharacter)) {
+            shown += decoded;
+            i += length;
+        } else {
+            shown += QStringLiteral("\\x") + QString::number(lead, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++i;
+        }
+    }
+    return shown;
+}
+
 bool processGone(qint64 pid)
 {
     if (pid <= 0 || pid > 0x3fffffff)
@@ -41,13 +70,13 @@ bool processGone(qint64 pid)
 
 QString usableHomeFolder()
 {
-    const QString home = qEnvironmentVariable("HOME");
+    const QString home = folderFromVariable("HOME");
     return usableFolder(home, false) ? QDir::cleanPath(home) : QString();
 }
 
 QString usableTempFolder()
 {
-    const QString fromEnvironment = qEnvironmentVariable("TMPDIR");
+    const QString fromEnvironment = folderFromVariable("TMPDIR");
     if (usableFolder(fromEnvironment, true))
         return QDir::cleanPath(fromEnvironment);
     const QString fallback = QStringLiteral("/tmp");
@@ -57,7 +86,12 @@ QString usableTempFolder()
 QString environmentProblems(const QString &homeFolder, const QString &tempFolder)
 {
     QStringList problems;
-    if (homeFolder.isEmpty())
+    const QByteArray homeVariable = qgetenv("HOME");
+    if (homeFolder.isEmpty() && !homeVariable.isEmpty() && folderFromVariable("HOME").isEmpty())
+        problems << QStringLiteral("你的主文件夹的名称（环境变量 HOME：%1）不是 UTF-8 编码，本程序无法按原样使用它，"
+                                   "模拟考试无法建立考生文件夹。")
+                        .arg(shownBytes(homeVariable));
+    else if (homeFolder.isEmpty())
         problems << QStringLiteral("找不到你的主文件夹（环境变量 HOME 未设置、为空或不是可用的文件夹），"
                                    "模拟考试无法建立考生文件夹。");
     if (tempFolder.isEmpty())

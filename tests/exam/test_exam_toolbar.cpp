@@ -18,6 +18,7 @@
 #include "runtime/units.h"
 
 #include <QDir>
+#include <QFile>
 
 
 namespace {
@@ -366,6 +367,39 @@ private slots:
         QVERIFY(r.text.contains(QStringLiteral("c:\\Wexam\\15010001")));
         QCOMPARE(r.icon, MsgIcon::Warning);
         QVERIFY(f.isVisible());
+    }
+
+    void examineeFolderGoneDuringTheExamination_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("said");  // after "考生文件夹“c:\Wexam\15010001”（本机上的位置：<place>）"
+        QTest::newRow("deleted") << "deleted"
+                                 << "已不存在，可能在考试过程中被删除或改名了。请在这个位置重新建立该文件夹后再试。";
+        QTest::newRow("a file in its place") << "file" << "无法打开：这里有一个同名的文件，不是文件夹。";
+    }
+    // The examination is running, so the learner is not told to start one: the
+    // folder is missing, and where it was.
+    void examineeFolderGoneDuringTheExamination()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, said);
+        TestApp t;
+        Form20 &f = examination(t);
+        const QString place = QDir(t.driveRoot.path()).absolutePath() + QStringLiteral("/wexam/15010001");
+        QVERIFY(QDir(place).removeRecursively());
+        if (condition == QLatin1String("file")) {
+            QFile file(place);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const int asked = t.messages.asked.size();
+        click(f.Label1);
+        QVERIFY(t.desktop.folders.isEmpty());
+        QCOMPARE(t.messages.asked.size(), asked + 1);
+        const MessageRequest &r = t.messages.asked.back().request;
+        QCOMPARE(r.text, QStringLiteral("考生文件夹“c:\\Wexam\\15010001”（本机上的位置：") + place + QStringLiteral("）") + said);
+        QCOMPARE(r.icon, MsgIcon::Warning);
+        QVERIFY(f.isVisible());
+        QDir::setCurrent(QDir::tempPath());
     }
 
     void trainingClockStandsStillAndExitEndsTheRun()

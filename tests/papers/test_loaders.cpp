@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -485,16 +486,24 @@ private slots:
         QVERIFY(QFileInfo(examinee(t) + "/SSSQQQ/FBNRTY").isDir());  // the rest of the paper is prepared
     }
 
+    // Nothing can be made on drive C:. Permissions do not bind the superuser
+    // (as CI runs), so there every make also fails through the drive as a
+    // read-only folder makes it fail.
     void anUnwritableDriveIsReportedOnce()
     {
-        if (geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
         TestApp t;
         QFile::setPermissions(t.driveRoot.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (geteuid() == 0)
+            t.drive->failStepsForTests([](DriveStep step, const QByteArray &) { return step == DriveStep::Make ? EACCES : 0; });
         setPaper(t, QStringLiteral("第1套"));
         run<Form19>(t);
         QFile::setPermissions(t.driveRoot.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 QStringLiteral("考生文件夹c:\\wexam\\15010001（本机上的位置：") + QDir(t.driveRoot.path()).absolutePath()
+                     + QStringLiteral("/wexam/15010001）无法建立，它所在的文件夹c:\\wexam无法使用：没有权限，请检查文件夹的权限。"
+                                      "请按提示处理后重新开始。"));
+        QVERIFY(QDir(t.driveRoot.path()).isEmpty());
         QVERIFY(!t.app->items.ItemStem[21].isEmpty());
     }
 

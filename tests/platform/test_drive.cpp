@@ -1,11 +1,17 @@
 // Drive C: mapped under a host folder: names without regard to case, deletes
 // that stay inside the examinee folder and never follow links.
+#include "deep_tree.h"
+
 #include "platform/drive.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +24,111 @@ void touch(const QString &path)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
 }
+
+bool gone(const QByteArray &path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) != 0 && errno == ENOENT;
+}
+
+// Names, modes and contents of everything below a folder (and of the folder).
+QStringList fingerprint(const QString &root)
+{
+    QStringList prints{QString::number(QFileInfo(root).permissions(), 16)};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QByteArray content;
+        QFile f(it.filePath());
+        if (it.fileInfo().isFile() && f.open(QIODevice::ReadOnly))
+            content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        prints << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().permissions(), 16)
+                      + QLatin1Char(' ') + QString::fromLatin1(content);
+    }
+    prints.sort();
+    return prints;
+}
+
+// Level `depth` of a deep tree below `top`, opened step by step (its path
+// may be longer than the system takes); -1 when it cannot be reached.
+int openLevel(const QByteArray &top, int depth, const QByteArray &last = {})
+{
+    int fd = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 1; level <= depth && fd >= 0; ++level) {
+        const QByteArray name = level == depth && !last.isEmpty() ? last : deeptree::levelName(level);
+        const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    return fd;
+}
+
+// Whether `name` is in level `depth` of the tree (the last level named `last`
+// when given).
+bool inLevel(const QByteArray &top, int depth, const QByteArray &name, const QByteArray &last = {})
+{
+    const int fd = openLevel(top, depth, last);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool there = ::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    ::close(fd);
+    return there;
+}
+
+// A folder for a tree of many levels: in memory when the machine has such a
+// place (the removal works the same on any file system, and a disk shared
+// with other work makes tens of thousands of folder steps slow).
+QString deepTreePlace()
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    const QFileInfo info(memory);
+    return info.isDir() && info.isWritable() ? memory + QStringLiteral("/drive-XXXXXX") : QString();
+}
+
+// An examinee folder with FOREST (to be removed), a sibling folder and a
+// folder outside the drive that links in the tree point to.
+struct DeepFixture {
+    QTemporaryDir root{deepTreePlace().isEmpty() ? QDir::tempPath() + QStringLiteral("/drive-XXXXXX") : deepTreePlace()};
+    QTemporaryDir outside;
+    QString examinee = root.path() + QStringLiteral("/wexam/15010001");
+    QByteArray forest = QFile::encodeName(examinee + QStringLiteral("/FOREST"));
+    QStringList outsideBefore;
+
+    // What a test left of the tree is too deep for QTemporaryDir to remove.
+    ~DeepFixture()
+    {
+        const int fd = ::open(QFile::encodeName(root.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        FolderFault ignored = FolderFault::None;
+        if (fd >= 0 && QFileInfo(root.path() + QStringLiteral("/wexam")).isDir())
+            removeTreeAt(fd, "wexam", ignored);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool build(int levels)
+    {
+        QDir().mkpath(examinee + QStringLiteral("/FOREST"));
+        QDir().mkpath(examinee + QStringLiteral("/KEEP"));
+        QFile keep(examinee + QStringLiteral("/KEEP/keep.txt"));
+        QFile precious(outside.path() + QStringLiteral("/precious.txt"));
+        if (!keep.open(QIODevice::WriteOnly) || !precious.open(QIODevice::WriteOnly))
+            return false;
+        keep.write("sibling");
+        precious.write("outside");
+        keep.close();
+        precious.close();
+        QFile::setPermissions(precious.fileName(), QFileDevice::ReadOwner);
+        outsideBefore = fingerprint(outside.path());
+        return deeptree::build(forest, levels, QFile::encodeName(outside.path()), QFile::encodeName(precious.fileName()));
+    }
+    // Nothing outside FOREST has changed.
+    bool othersKept() const
+    {
+        return fingerprint(outside.path()) == outsideBefore && QFileInfo(examinee + QStringLiteral("/KEEP/keep.txt")).isFile();
+    }
+};
 } // namespace
 
 class TestDrive : public QObject {
@@ -210,6 +321,112 @@ private slots:
         QVERIFY(drive.listings() > 0);
         QCOMPARE(drive.hostPath("c:\\WEXAM\\15010001\\forest"),
                  QDir(root.path()).absolutePath() + "/wexam/15010001/FOREST");
+    }
+
+    // A tree far deeper than the open-file limit and than any recursion the
+    // stack would take: removed whole, nothing outside it touched.
+    void aTreeOfFortyThousandLevelsIsRemoved()
+    {
+        DeepFixture f;
+        QVERIFY(f.build(40000));
+        Drive drive(f.root.path());
+        {
+            const deeptree::OpenFileLimit usual(1024);
+            QVERIFY(deeptree::OpenFileLimit::current() <= 1024);
+            QVERIFY(drive.deleteFolder("c:\\wexam\\15010001\\forest"));
+        }
+        QCOMPARE(drive.lastFault(), FolderFault::None);
+        QVERIFY(gone(f.forest));
+        QVERIFY(f.othersKept());
+    }
+
+    // However deep the tree, the removal holds only a few folders open at once.
+    void removalKeepsFewFoldersOpen()
+    {
+        DeepFixture f;
+        QVERIFY(f.build(1000));
+        Drive drive(f.root.path());
+        {
+            // The parent of the tree, the tree's folders, one more while the
+            // last opened waits for another to close, one listing.
+            const deeptree::DescriptorBudget few(1 + MaxOpenTreeFolders + 1 + 1);
+            QVERIFY(drive.deleteFolder("c:\\wexam\\15010001\\forest"));
+        }
+        QVERIFY(gone(f.forest));
+        QVERIFY(f.othersKept());
+    }
+
+    void aTreeThatCannotBeRemovedNamesItsCause_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<FolderFault>("fault");
+        const int remove = int(DriveStep::Remove), open = int(DriveStep::Open);
+        QTest::newRow("immutable") << remove << EPERM << FolderFault::NotAllowed;
+        QTest::newRow("in use") << remove << EBUSY << FolderFault::InUse;
+        QTest::newRow("read-only file system") << remove << EROFS << FolderFault::NoPermission;
+        QTest::newRow("too many open files") << open << EMFILE << FolderFault::TooManyOpen;
+        QTest::newRow("too many open in the system") << open << ENFILE << FolderFault::TooManyOpen;
+        QTest::newRow("a loop of links") << open << ELOOP << FolderFault::LinkLoop;
+        QTest::newRow("name too long") << open << ENAMETOOLONG << FolderFault::NameTooLong;
+        QTest::newRow("an input/output error") << open << EIO << FolderFault::Other;
+    }
+    // A folder 200 levels down cannot be entered or removed: the cause comes
+    // back, everything else that could go is gone, nothing outside is touched.
+    void aTreeThatCannotBeRemovedNamesItsCause()
+    {
+        QFETCH(int, step);
+        QFETCH(int, error);
+        QFETCH(FolderFault, fault);
+        DeepFixture f;
+        QVERIFY(f.build(300));
+        const int above = openLevel(f.forest, 199);
+        QVERIFY(above >= 0);
+        QCOMPARE(::renameat(above, deeptree::levelName(200).constData(), above, "stuck"), 0);
+        ::close(above);
+        Drive drive(f.root.path());
+        drive.failStepsForTests([&](DriveStep s, const QByteArray &name) {
+            return int(s) == step && name == "stuck" ? error : 0;
+        });
+        QVERIFY(!drive.deleteFolder("c:\\wexam\\15010001\\forest"));
+        QCOMPARE(drive.lastFault(), fault);
+        QVERIFY(f.othersKept());
+        QVERIFY(inLevel(f.forest, 199, "stuck"));
+        // Beside the way down, above the folder that stays: gone.
+        QVERIFY(inLevel(f.forest, 149, deeptree::levelName(150)));
+        QVERIFY(!inLevel(f.forest, 149, "sibling"));
+        QVERIFY(!inLevel(f.forest, 6, "outside-folder"));
+        // Never entered, or emptied and then it could not go.
+        QCOMPARE(inLevel(f.forest, 200, deeptree::levelName(201), "stuck"), step == int(DriveStep::Open));
+    }
+
+    // A folder that is swapped for another while the tree is removed is not
+    // entered again by its name: the one put in its place keeps its content.
+    void aFolderSwappedDuringRemovalIsLeftAlone()
+    {
+        DeepFixture f;
+        QVERIFY(f.build(500));
+        bool swapped = false;
+        Drive drive(f.root.path());
+        drive.failStepsForTests([&](DriveStep s, const QByteArray &name) {
+            if (s == DriveStep::Remove && name == "deepest.txt" && !swapped) {
+                const int top = openLevel(f.forest, 0);
+                const int level2 = openLevel(f.forest, 2);
+                const QByteArray three = deeptree::levelName(3);
+                swapped = level2 >= 0 && ::renameat(level2, three.constData(), top, "moved") == 0
+                          && ::mkdirat(level2, three.constData(), 0755) == 0;
+                ::close(top);
+                const int level3 = swapped ? openLevel(f.forest, 3) : -1;
+                swapped = swapped && level3 >= 0 && deeptree::writeFile(level3, "keep.txt", 0644);
+                ::close(level3);
+                ::close(level2);
+            }
+            return 0;
+        });
+        QVERIFY(!drive.deleteFolder("c:\\wexam\\15010001\\forest"));
+        QVERIFY(swapped);
+        QVERIFY(inLevel(f.forest, 3, "keep.txt"));
+        QVERIFY(f.othersKept());
     }
 };
 

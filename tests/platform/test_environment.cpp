@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,31 @@ private slots:
         EnvironmentValue value("HOME", home);
         QCOMPARE(!usableHomeFolder().isEmpty(), usable);
         QCOMPARE(environmentProblems(usableHomeFolder(), QStringLiteral("/tmp")).contains(QStringLiteral("HOME")), !usable);
+    }
+
+    // A home folder whose name is not UTF-8 (here "测试" in GBK) is either used
+    // byte for byte, when Qt's names stand for the same bytes, or named for
+    // what it is; never said to be unset.
+    void homeFolderWhoseNameIsNotUtf8()
+    {
+        QTemporaryDir parent;
+        const QByteArray raw = QFile::encodeName(parent.path()) + "/\xb2\xe2\xca\xd4";
+        QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        EnvironmentValue value("HOME", raw);
+        const QString home = usableHomeFolder();
+        const QString problems = environmentProblems(home, QStringLiteral("/tmp"));
+        QVERIFY2(!problems.contains(QStringLiteral("未设置")), qPrintable(problems));
+        if (QFile::encodeName(QFile::decodeName(raw)) == raw) {
+            QCOMPARE(QFile::encodeName(home), raw);
+            QVERIFY(problems.isEmpty());
+        } else {
+            // Qt names such bytes with replacement characters: the program says so.
+            QVERIFY(home.isEmpty());
+            QCOMPARE(problems.section(QLatin1Char('\n'), 0, 0),
+                     QStringLiteral("你的主文件夹的名称（环境变量 HOME：") + parent.path()
+                         + QStringLiteral("/\\xB2\\xE2\\xCA\\xD4）不是 UTF-8 编码，本程序无法按原样使用它，模拟考试无法建立考生文件夹。"));
+        }
+        ::rmdir(raw.constData());
     }
 
     void temporaryFolder()
