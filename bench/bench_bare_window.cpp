@@ -1,7 +1,7 @@
 // The floor the start-up of the program is measured against: a bare Qt
-// window showing one Chinese label. Prints the milliseconds from process
-// start to the window's first paint and the peak resident memory then, and
-// quits. Run by bench/compare_startup.sh beside bench_startup.
+// window showing one Chinese label. Prints the milliseconds from its launch
+// (see msSinceLaunch) to the window's first paint and the peak resident
+// memory then, and quits. Run by bench/compare_startup.sh beside bench_startup.
 #include "bench_common.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers of the benchmarks: process age, peak memory, first paint.
+// Small helpers of the benchmarks: time since launch, peak memory, first paint.
 // Only Qt: the bare window uses them too.
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,7 +15,8 @@
 
 namespace bench {
 
-// Milliseconds since this process started (from /proc).
+// Milliseconds since this process started (from /proc, in clock ticks of
+// 10 ms: too coarse to compare start-ups).
 inline double msSinceProcessStart()
 {
     QFile stat(QStringLiteral("/proc/self/stat"));
@@ -28,6 +29,23 @@ inline double msSinceProcessStart()
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// Milliseconds since the launcher started this program: BENCH_LAUNCH_US
+// holds the wall-clock time (CLOCK_REALTIME, microseconds since the epoch) it
+// took right before the start. Without it, the process start from /proc,
+// with a warning.
+inline double msSinceLaunch()
+{
+    bool ok = false;
+    const qint64 launchUs = qEnvironmentVariable("BENCH_LAUNCH_US").toLongLong(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "BENCH_LAUNCH_US not set: timing from the process start in /proc (10 ms ticks)\n");
+        return msSinceProcessStart();
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return (now.tv_sec * 1000000.0 + now.tv_nsec / 1000.0 - double(launchUs)) / 1000.0;
 }
 
 // A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
@@ -64,8 +82,8 @@ inline long fontFilesKb()
     return kb;
 }
 
-// Prints "<what>: <ms since start> ms, peak RSS <kB> kB" at the widget's first
-// paint, then quits.
+// Prints "<what>: <ms since launch> ms, peak RSS <kB> kB" at the widget's
+// first paint, then quits.
 inline void quitAfterFirstPaint(QWidget *widget, const char *what)
 {
     struct Watcher : QObject {
@@ -76,7 +94,7 @@ inline void quitAfterFirstPaint(QWidget *widget, const char *what)
             if (!done && e->type() == QEvent::Paint) {
                 done = true;
                 QTimer::singleShot(0, [w = what] {
-                    std::printf("%s: %.1f ms, peak RSS %ld kB\n", w, msSinceProcessStart(), statusKb("VmHWM"));
+                    std::printf("%s: %.1f ms, peak RSS %ld kB\n", w, msSinceLaunch(), statusKb("VmHWM"));
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 });

@@ -27,6 +27,9 @@ using namespace bench;
 
 int main(int argc, char *argv[])
 {
+    // Nothing is shown: the windows the loader uses need no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int entries = argc > 1 ? std::max(0, atoi(argv[1])) : 2000;
     const int loads = argc > 2 ? std::max(1, atoi(argv[2])) : 200;

@@ -1,6 +1,6 @@
 // The program's own start, as main() does it, to the welcome window's first
-// paint: prints the milliseconds from process start and the peak resident
-// memory then, and quits. Run by bench/compare_startup.sh beside
+// paint: prints the milliseconds from its launch (see msSinceLaunch) and the
+// peak resident memory then, and quits. Run by bench/compare_startup.sh beside
 // bench_bare_window.
 #include "bench_common.h"
 

@@ -7,10 +7,18 @@ set -euo pipefail
 dir="${BENCH_DIR:-$(dirname "$0")/../build-release/bench}"
 runs="${1:-20}"
 bare=() ; ours=() ; bareRss=() ; oursRss=()
+# Runs one program and prints "<ms> <kB>": the time is taken from the moment
+# right before the program is started (the wall clock in microseconds, handed
+# over in BENCH_LAUNCH_US) to its first paint.
+launch() {
+  local out
+  out=$(BENCH_LAUNCH_US=${EPOCHREALTIME/[.,]/} "$1")
+  sed -E 's/.*: ([0-9.]+) ms, peak RSS ([0-9]+) kB/\1 \2/' <<<"$out"
+}
 for ((i = 0; i < runs; ++i)); do
-  read -r b r < <("$dir/bench_bare_window" | sed -E 's/.*: ([0-9.]+) ms, peak RSS ([0-9]+) kB/\1 \2/')
+  read -r b r < <(launch "$dir/bench_bare_window")
   bare+=("$b"); bareRss+=("$r")
-  read -r o s < <("$dir/bench_startup" | sed -E 's/.*: ([0-9.]+) ms, peak RSS ([0-9]+) kB/\1 \2/')
+  read -r o s < <(launch "$dir/bench_startup")
   ours+=("$o"); oursRss+=("$s")
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }

@@ -3,9 +3,6 @@
 #include "common/app_context.h"
 #include "runtime/units.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
 #include <algorithm>
 
 PictureWindow::PictureWindow(AppContext &app, const QString &caption, bool fixed, int widthTwips, int heightTwips,
@@ -24,13 +21,10 @@ PictureWindow::PictureWindow(AppContext &app, const QString &caption, bool fixed
         setMinimumSize(64, 48);
     }
     setBackColor(0x00FFFFFF);
-}
-
-void PictureWindow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    QSvgRenderer renderer(m_picture);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(m_pictureSize)));
+    // The drawing at its own size in the top-left corner, rendered once and
+    // held like every other picture; a larger window shows white around it.
+    Image1 = new vb::Picture(this, picture, 0, 0, pictureSize.width() * vb::TwipsPerPixel,
+                             pictureSize.height() * vb::TwipsPerPixel);
 }
 
 Form37::Form37(AppContext &app)

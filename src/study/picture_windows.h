@@ -3,6 +3,7 @@
 // top-left corner, and nothing else. A window is at least as large as its
 // picture, so the whole picture shows. They are modeless; only the learner
 // closes them.
+#include "runtime/controls.h"
 #include "runtime/form.h"
 
 #include <QSize>
@@ -20,8 +21,7 @@ public:
     QSize pictureSize() const { return m_pictureSize; }
     bool isFixed() const { return m_fixed; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    vb::Picture *Image1;  // the drawing
 
 private:
     QString m_picture;

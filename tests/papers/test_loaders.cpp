@@ -187,8 +187,7 @@ private slots:
         const bool first = paper <= 25;
         const OperationPaper *bank =
             findOperationPaper(first ? operationPapers1to25() : operationPapers26to40(), paperLabel(paper).toStdString());
-        if (!bank)
-            QSKIP("paper not in the bank yet");
+        QVERIFY2(bank, qPrintable(paperLabel(paper) + QStringLiteral(" is missing from the operation bank")));
         TestApp t;
         // The learner's earlier work: inside every folder the paper names, and elsewhere.
         for (const FolderStep &step : bank->folders) {

@@ -1,6 +1,7 @@
 // The office programs: what the LibreOffice seam starts, with which arguments,
 // and what it says when nothing can be started. A stand-in program records the
-// arguments it was started with.
+// arguments it was started with, and makes them known only when they are all
+// written.
 #include "platform/office_suite.h"
 
 #include <QDir>
@@ -10,24 +11,29 @@
 #include <QtTest>
 
 namespace {
-// A stand-in for soffice that writes its arguments, one a line, into a file.
+// A stand-in for soffice that writes its arguments, one a line, into a file
+// of its own and then renames it to "<stand-in>.args": the arguments file
+// appears only once it is complete.
 QString makeStandIn(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("soffice"));
     QFile script(path);
     script.open(QIODevice::WriteOnly);
-    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
+    script.write("#!/bin/sh\n"
+                 "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.$$\"\n"
+                 "mv \"$0.args.$$\" \"$0.args\"\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 
+// The arguments of the stand-in's next start, once it has written them all
+// (the program runs on its own); none if it never writes them.
 QStringList recordedArguments(const QString &standIn)
 {
     QFile file(standIn + QStringLiteral(".args"));
-    for (int i = 0; i < 200 && !file.exists(); ++i)
-        QTest::qWait(20);  // the program runs on its own
-    QTest::qWait(50);
+    if (!QTest::qWaitFor([&] { return file.exists(); }, 120000))
+        return {};
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));

@@ -446,7 +446,34 @@ private:
         // The operation-section window always has a page in front.
         if (forms.isLoaded<Form16>())
             QVERIFY2(forms.get<Form16>().pageShown() >= 1, qPrintable(QStringLiteral("no page") + where));
-        QVERIFY2(t.app->CurrentQuestionNo >= -32768 && t.app->CurrentQuestionNo <= 32767, qPrintable(where));
+        // The multiple-choice window on screen: its number and its position
+        // name the same question, a bold number on the answer card is that
+        // number, and while the program is at one of its twenty questions the
+        // stem and the options shown are that question's. (开始作答 on a
+        // window brought back leaves the number and position as they were,
+        // and the grading window's 退出 sets the program at no question.)
+        if (forms.isLoaded<Form11>() && forms.get<Form11>().isVisible()) {
+            Form11 &f = forms.get<Form11>();
+            const int n = t.app->CurrentQuestionNo;
+            const QString shown = f.Label2->caption();
+            const QString state = QStringLiteral("question %1, number \"%2\", position \"%3\"")
+                                      .arg(n)
+                                      .arg(shown, f.Label4->caption());
+            QVERIFY2(f.Label4->caption() == shown + QStringLiteral("/20"), qPrintable(state + where));
+            for (int k = 1; k <= 20; ++k)
+                QVERIFY2(!f.Label3[k]->font().bold() || shown == QString::number(k),
+                         qPrintable(QStringLiteral("number %1 bold; ").arg(k) + state + where));
+            if (n >= 1 && n <= 20) {
+                const PaperItems &items = t.app->items;
+                QVERIFY2(f.Text1->text() == items.ItemStem[n],
+                         qPrintable(QStringLiteral("stem of another question; ") + state + where));
+                const QString options[] = {items.ItemOptionA[n], items.ItemOptionB[n], items.ItemOptionC[n],
+                                           items.ItemOptionD[n]};
+                for (int i = 0; i < 4; ++i)
+                    QVERIFY2(f.Option1[i]->text() == options[i],
+                             qPrintable(QStringLiteral("option %1 of another question; ").arg(i) + state + where));
+            }
+        }
     }
 };
 

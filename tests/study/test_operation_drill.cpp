@@ -15,7 +15,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QScrollBar>
+#include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -62,6 +64,37 @@ QStringList loadedPictureWindows(TestApp &t)
             names << QString::fromLatin1(form->metaObject()->className());
     }
     return names;
+}
+
+// The drawing rendered straight onto a white window of that size, at its own
+// size from the top-left corner; what a drawing has beyond its own edges
+// does not show.
+QImage drawnOnWhite(const QString &drawing, QSize pictureSize, QSize windowSize)
+{
+    QImage image(windowSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(QPoint(0, 0), pictureSize));
+    QSvgRenderer(drawing).render(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)));
+    return image;
+}
+
+// How many pixels of the two differ by more than antialiasing rounds (two
+// steps in a channel); a different size differs everywhere.
+int shownPixelsDiffer(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            differing += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2
+                         || std::abs(qBlue(p) - qBlue(q)) > 2;
+        }
+    }
+    return differing;
 }
 
 // The source each set key opens: "word", "form37", the table's name or "".
@@ -886,6 +919,56 @@ private slots:
         // Shown again: the same window.
         showPictureWindow(*t.app, number);
         QCOMPARE(loadedPictureWindows(t).size(), 1);
+
+        // What shows is the drawing at its own size in the top-left corner on
+        // white, and it stays so however often the window is painted.
+        QCOMPARE(shownPixelsDiffer(window->grab().toImage(), drawnOnWhite(window->picture(), picture, window->size())), 0);
+        for (int i = 0; i < 5; ++i) {
+            window->repaint();
+            QCOMPARE(window->grab().toImage(), image);
+        }
+        if (!fixed) {
+            // A larger window shows white around the picture, which keeps its size.
+            window->resize(window->size() + QSize(60, 40));
+            settle();
+            QCOMPARE(shownPixelsDiffer(window->grab().toImage(), drawnOnWhite(window->picture(), picture, window->size())), 0);
+        }
+    }
+
+    // A picture window reads and renders its drawing once: painted again,
+    // hidden and shown again, it shows what it rendered first even when the
+    // file has changed since.
+    void aPictureWindowRendersItsDrawingOnce()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sample.svg"));
+        auto writeDrawing = [&](const char *colour) {
+            QFile svg(file);
+            QVERIFY(svg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            svg.write(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\">"
+                                 "<rect x=\"10\" y=\"10\" width=\"100\" height=\"60\" fill=\"")
+                      + colour + "\"/></svg>");
+        };
+        writeDrawing("#0000ff");
+        TestApp t;
+        PictureWindow window(*t.app, QStringLiteral("样张"), false, 3000, 2000, file, QSize(120, 80));
+        window.show();
+        settle();
+        const QImage first = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(first.pixel(60, 40), qRgb(0, 0, 255));
+        QCOMPARE(first.pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(shownPixelsDiffer(first, drawnOnWhite(file, QSize(120, 80), window.size())), 0);
+
+        writeDrawing("#ff0000");
+        for (int i = 0; i < 5; ++i) {
+            window.repaint();
+            QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32), first);
+        }
+        window.hide();
+        settle();
+        window.show();
+        settle();
+        QCOMPARE(window.grab().toImage().convertToFormat(QImage::Format_RGB32), first);
     }
 };
 
