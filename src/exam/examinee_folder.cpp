@@ -4,11 +4,13 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "runtime/form.h"
 
 #include <QFileInfo>
 
-bool openExamineeFolder(AppContext &app, QWidget *parent)
+bool openExamineeFolder(Form &owner)
 {
+    AppContext &app = owner.app;
     const QString folder = QString::fromLatin1(ExamineeFolderCommandPath);
     const QString host = app.drive ? app.drive->hostPath(folder) : QString();
     QString problem;
@@ -18,6 +20,5 @@ bool openExamineeFolder(AppContext &app, QWidget *parent)
         problem = QStringLiteral("无法在文件管理器中打开考生文件夹“%1”（%2）。").arg(folder, host);
     if (problem.isEmpty())
         return true;
-    app.messages.ask(parent, {AppContext::appTitle(), problem, MsgButtons::Ok, MsgIcon::Warning});
-    return false;
+    return owner.ask({AppContext::appTitle(), problem, MsgButtons::Ok, MsgIcon::Warning}).has_value();
 }
