@@ -169,8 +169,12 @@ private slots:
             QCOMPARE(t.ended, 0);
         };
         examinationStaysOver();
+        if (QTest::currentTestFailed())
+            return;
         settle();
         examinationStaysOver();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(guard.isNull());  // destroyed once the start's handler returned
     }
 
