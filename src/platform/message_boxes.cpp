@@ -1,6 +1,5 @@
 #include "platform/message_boxes.h"
 
-
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
