@@ -4,10 +4,11 @@
 #include "platform/desktop.h"
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
+#include "runtime/form.h"
 
-
-bool openExamineeFolder(AppContext &app, QWidget *parent)
+bool openExamineeFolder(Form &owner)
 {
+    AppContext &app = owner.app;
     // Asked only while a paper is running, whose start made the folder.
     const QString folder = QString::fromLatin1(ExamineeFolderCommandPath);
     QString problem;
@@ -27,6 +28,5 @@ bool openExamineeFolder(AppContext &app, QWidget *parent)
     }
     if (problem.isEmpty())
         return true;
-    app.messages.ask(parent, {AppContext::appTitle(), problem, MsgButtons::Ok, MsgIcon::Warning});
-    return false;
+    return owner.ask({AppContext::appTitle(), problem, MsgButtons::Ok, MsgIcon::Warning}).has_value();
 }

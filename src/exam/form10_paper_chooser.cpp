@@ -71,10 +71,10 @@ void Form10::Command2_Click()
     Forms &forms = app.forms;
     const int paper = paperNumber(Combo1->text());
     if (paper == 0) {
-        app.messages.ask(this, {AppContext::appTitle(),
-                                QStringLiteral("“%1”不是模拟题的套数，请选择“第1套”至“第40套”中的一套。")
-                                    .arg(quoteTyped(Combo1->text())),
-                                MsgButtons::Ok, MsgIcon::Information});
+        static_cast<void>(ask({AppContext::appTitle(),
+                               QStringLiteral("“%1”不是模拟题的套数，请选择“第1套”至“第40套”中的一套。")
+                                   .arg(quoteTyped(Combo1->text())),
+                               MsgButtons::Ok, MsgIcon::Information}));
         return;
     }
 
@@ -85,7 +85,8 @@ void Form10::Command2_Click()
     toolbar.Timer2->setEnabled(false);
     toolbar.Label8->setCaption(QStringLiteral("退出"));
 
-    runOperationLoaderOf(forms, paper);
+    if (!runOperationLoaderOf(*this, paper))
+        return;
     forms.show<Form16>();
     forms.hide(*this);
 }

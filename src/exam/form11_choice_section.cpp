@@ -164,8 +164,7 @@ void Form11::Image2_Click(int index)
     int &current = app.CurrentQuestionNo;
     if (index == 0) {
         if (current <= 1) {
-            app.messages.ask(this, {QStringLiteral("提示"), QStringLiteral("请单击“下一题”按钮！"), MsgButtons::Ok, MsgIcon::None});
-            if (isUnloaded())
+            if (!ask({QStringLiteral("提示"), QStringLiteral("请单击“下一题”按钮！"), MsgButtons::Ok, MsgIcon::None}))
                 return;
         } else {
             --current;
@@ -177,10 +176,9 @@ void Form11::Image2_Click(int index)
         showQuestion(current);
     } else if (current > 20) {
         const bool reviewShown = app.forms.get<Form9>().isShown();
-        app.messages.ask(this, {QStringLiteral("提示"),
-                                reviewShown ? QStringLiteral("请单击“上一题”按钮！") : QStringLiteral("选择题到此全部完毕！"),
-                                MsgButtons::Ok, MsgIcon::None});
-        if (isUnloaded())
+        if (!ask({QStringLiteral("提示"),
+                  reviewShown ? QStringLiteral("请单击“上一题”按钮！") : QStringLiteral("选择题到此全部完毕！"),
+                  MsgButtons::Ok, MsgIcon::None}))
             return;
         app.CurrentQuestionNo = 20;
     }

@@ -57,8 +57,8 @@ void Form12::Image5_Click()
                                      + QLatin1Char('\n') + QStringLiteral("您的身份证号是：")
                                      + QString::fromUtf8(MockIdentityMasked) + QLatin1Char('\n')
                                      + QStringLiteral("请问是否正确？");
-        const MsgAnswer answer = app.messages.ask(this, {LoginTitle, confirmation, MsgButtons::YesNo, MsgIcon::Warning, 0});
-        if (isUnloaded())
+        const std::optional<MsgAnswer> answer = ask({LoginTitle, confirmation, MsgButtons::YesNo, MsgIcon::Warning, 0});
+        if (!answer)
             return;
         if (answer == MsgAnswer::Yes) {
             forms.show(examinee);
@@ -69,16 +69,14 @@ void Form12::Image5_Click()
         return;
     }
     if (typed.isEmpty()) {
-        if (app.messages.ask(this, {LoginTitle, QStringLiteral("准考证号不能为空，请重新登录！"), MsgButtons::OkCancel,
-                                    MsgIcon::Question, 0})
-                == MsgAnswer::Ok
-            && !isUnloaded())
+        if (ask({LoginTitle, QStringLiteral("准考证号不能为空，请重新登录！"), MsgButtons::OkCancel, MsgIcon::Question, 0})
+            == MsgAnswer::Ok)
             Text1->setFocus();
         return;
     }
     const QString unknown = QStringLiteral("准考证号：") + quoteTyped(typed) + QStringLiteral("不存在，退出登录系统吗？");
-    const MsgAnswer answer = app.messages.ask(this, {LoginTitle, unknown, MsgButtons::YesNo, MsgIcon::Warning, 1});
-    if (isUnloaded())
+    const std::optional<MsgAnswer> answer = ask({LoginTitle, unknown, MsgButtons::YesNo, MsgIcon::Warning, 1});
+    if (!answer)
         return;
     if (answer == MsgAnswer::Yes) {
         // Leaving the login puts the learner on the training road.

@@ -90,16 +90,20 @@ void Form14::Image3_Click()
 {
     Forms &forms = app.forms;
     if (Check1->value() == 0) {
-        app.messages.ask(this, {QStringLiteral("全国计算机等级考试_信息提示"),
-                                QStringLiteral("只有勾选了已阅读才能进行考试！"), MsgButtons::OkCancel,
-                                MsgIcon::Question, 0});
+        static_cast<void>(ask({QStringLiteral("全国计算机等级考试_信息提示"),
+                               QStringLiteral("只有勾选了已阅读才能进行考试！"), MsgButtons::OkCancel,
+                               MsgIcon::Question, 0}));
         return;
     }
     discardEarlierRun(app);
 
     forms.show<Form20>();
     const int paper = paperNumber(forms.get<Form10>().Combo1->text());
-    runOperationLoaderOf(forms, paper);
+    // The examinee folder's report is a box of this window: when the
+    // examination ends while it is up (time-up unloads this window), the
+    // start stops here and nothing of it comes back.
+    if (!runOperationLoaderOf(*this, paper))
+        return;
     runChoiceLoaderOf(forms, paper);
     Form16 &sections = forms.show<Form16>();
     for (int i = 1; i <= 5; ++i) {

@@ -161,8 +161,7 @@ void Form16::Image3_Click()
 
 void Form16::Image5_Click(int index)
 {
-    openExamineeFolder(app, this);
-    if (isUnloaded())
+    if (!openExamineeFolder(*this))
         return;  // unloaded while its box was open
     markProgressCell(app, 21 + index);
 }
@@ -175,36 +174,36 @@ void Form16::Command4_Click(int index)
 }
 
 namespace {
-void reportOfficeFailure(AppContext &app, QWidget *parent, OfficeProgram program)
+void reportOfficeFailure(Form &owner, OfficeProgram program)
 {
-    app.messages.ask(parent, {AppContext::appTitle(), officeFailureMessage(program), MsgButtons::Ok, MsgIcon::Warning});
+    static_cast<void>(owner.ask({AppContext::appTitle(), officeFailureMessage(program), MsgButtons::Ok, MsgIcon::Warning}));
 }
 } // namespace
 
 void Form16::Image10_Click()
 {
     if (!app.office || !app.office->newDocument())
-        reportOfficeFailure(app, this, OfficeProgram::Word);
+        reportOfficeFailure(*this, OfficeProgram::Word);
 }
 
 void Form16::Image11_Click()
 {
     // New workbooks of the examination come with five sheets.
     if (!app.office || !app.office->newWorkbook(5))
-        reportOfficeFailure(app, this, OfficeProgram::Excel);
+        reportOfficeFailure(*this, OfficeProgram::Excel);
 }
 
 void Form16::Image12_Click()
 {
     if (!app.office || !app.office->newPresentation())
-        reportOfficeFailure(app, this, OfficeProgram::PowerPoint);
+        reportOfficeFailure(*this, OfficeProgram::PowerPoint);
 }
 
 void Form16::Image4_Click()
 {
     const QString page = QString::fromLatin1(InternetStartPage);
     if (!app.desktop.open(page, nullptr, SwShowMaximized))
-        app.messages.ask(this, {AppContext::appTitle(),
-                                QStringLiteral("无法打开网页 %1：本机没有可以打开网页的浏览器。").arg(page),
-                                MsgButtons::Ok, MsgIcon::Warning});
+        static_cast<void>(ask({AppContext::appTitle(),
+                               QStringLiteral("无法打开网页 %1：本机没有可以打开网页的浏览器。").arg(page),
+                               MsgButtons::Ok, MsgIcon::Warning}));
 }

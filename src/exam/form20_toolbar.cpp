@@ -5,6 +5,7 @@
 #include "exam/examinee_folder.h"
 #include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
+#include "exam/form14_instructions.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
 #include "exam/form17_warning.h"
@@ -94,10 +95,12 @@ void Form20::Timer1_Timer()
     if (ClockMinutes == 4) {
         app.forms.show<Form17>();
     } else if (ClockMinutes == 0) {
-        app.messages.ask(this, {AppContext::appTitle(), QStringLiteral("时间已到，考试结束！"), MsgButtons::Ok,
-                                MsgIcon::None, 0});
-        if (isUnloaded())
+        if (!ask({AppContext::appTitle(), QStringLiteral("时间已到，考试结束！"), MsgButtons::Ok, MsgIcon::None, 0}))
             return;
+        // The examination is over. A start still waiting in a box of the
+        // instructions window (the examinee folder's report) ends with it:
+        // its box closes and nothing of the start follows.
+        app.forms.unload<Form14>();
         app.forms.hide<Form16>();
         app.forms.unload<Form16>();
         m_timeUp = true;
@@ -135,7 +138,7 @@ void Form20::titleBarClose()
 // 考生文件夹.
 void Form20::Label1_Click()
 {
-    openExamineeFolder(app, this);
+    static_cast<void>(openExamineeFolder(*this));
 }
 
 // 作答进度: shows the window without counting.

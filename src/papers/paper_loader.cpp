@@ -6,6 +6,8 @@
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
 
+#include <utility>
+
 QString currentPaper(AppContext &app)
 {
     return app.forms.get<Form10>().Combo1->text();
@@ -78,7 +80,19 @@ void OperationPaperLoader::load()
         buildSections(*paper);
     }
     if (!failures.isEmpty())
-        app.messages.ask(nullptr, {AppContext::appTitle(), folderFailureMessage(failures), MsgButtons::Ok, MsgIcon::Warning});
+        m_folderReport = folderFailureMessage(failures);
+}
+
+QString OperationPaperLoader::takeFolderReport()
+{
+    return std::exchange(m_folderReport, QString());
+}
+
+bool reportFolderFailures(Form &owner, OperationPaperLoader &loader)
+{
+    const QString report = loader.takeFolderReport();
+    return report.isEmpty()
+           || owner.ask({AppContext::appTitle(), report, MsgButtons::Ok, MsgIcon::Warning}).has_value();
 }
 
 QString OperationPaperLoader::examineeFolderPlace() const

@@ -4,7 +4,10 @@
 // only when the window passes from not loaded to loaded, and unloading it
 // re-arms it. Each loader compares the current paper (the text of the paper
 // chooser's drop-down, read afresh for every label) with its labels in
-// ascending order and takes the first that is equal.
+// ascending order and takes the first that is equal. The operation loader
+// prepares the examinee folder too; what failed there is reported in one box
+// of the window that runs it, once the load is done.
+#include "common/app_context.h"
 #include "papers/choice_bank.h"
 #include "papers/operation_bank.h"
 #include "runtime/form.h"
@@ -31,6 +34,9 @@ class OperationPaperLoader : public Form {
 public:
     OperationPaperLoader(AppContext &app, std::span<const OperationPaper> bank, int firstPaper, int lastPaper);
     void load() override;
+    // The examinee folder's report of the last load ("" when all went well),
+    // handed over once.
+    QString takeFolderReport();
 
 private:
     void blankTables();
@@ -50,6 +56,7 @@ private:
     int m_first;
     int m_last;
     bool m_unusableFolder = false;
+    QString m_folderReport;
 };
 
 // The current paper as the loaders read it.
@@ -63,9 +70,22 @@ template <typename Loader> void runPaperLoader(Forms &forms)
     forms.hide<Loader>();
 }
 
+// Reports the examinee folder's failures of the loader's last load in a box
+// of `owner`. False when the owner was unloaded while the box was up (the
+// examination ended meanwhile, say): the handler that runs the loader stops.
+[[nodiscard]] bool reportFolderFailures(Form &owner, OperationPaperLoader &loader);
+
+// Runs an operation loader for the window `owner`, whose handler runs it; the
+// examinee folder's failures come in a box of that window. False as above.
+template <typename Loader> [[nodiscard]] bool runOperationLoader(Form &owner)
+{
+    runPaperLoader<Loader>(owner.app.forms);
+    return reportFolderFailures(owner, owner.app.forms.get<Loader>());
+}
+
 // Runs the operation loader that holds paper n ("第1套" to "第25套", "第26套" to
-// "第40套"); any other number runs none.
-void runOperationLoaderOf(Forms &forms, int paper);
+// "第40套"), as runOperationLoader does; any other number runs none.
+[[nodiscard]] bool runOperationLoaderOf(Form &owner, int paper);
 // Runs the multiple-choice loader that holds paper n ("第1套" to "第20套",
 // "第21套" to "第40套"); any other number runs none.
 void runChoiceLoaderOf(Forms &forms, int paper);

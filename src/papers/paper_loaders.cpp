@@ -5,12 +5,13 @@
 #include "papers/form23_choice_loader.h"
 #include "papers/form24_choice_loader.h"
 
-void runOperationLoaderOf(Forms &forms, int paper)
+bool runOperationLoaderOf(Form &owner, int paper)
 {
     if (paper >= 1 && paper <= 25)
-        runPaperLoader<Form19>(forms);
-    else if (paper >= 26 && paper <= 40)
-        runPaperLoader<Form22>(forms);
+        return runOperationLoader<Form19>(owner);
+    if (paper >= 26 && paper <= 40)
+        return runOperationLoader<Form22>(owner);
+    return true;
 }
 
 void runChoiceLoaderOf(Forms &forms, int paper)

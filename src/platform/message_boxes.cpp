@@ -1,13 +1,8 @@
 #include "platform/message_boxes.h"
 
-#include "common/app_context.h"
-#include "runtime/form.h"
-
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
-
-#include <optional>
 
 namespace {
 // The room a title bar takes beside its title: icon, close button, margins.
@@ -16,14 +11,10 @@ constexpr int TitleBarExtras = 110;
 
 MsgAnswer RealMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
 {
-    // While the box waits, its window is not destroyed, whatever unloads it.
-    Form *owner = parent ? Form::of(parent) : nullptr;
-    std::optional<Forms::HandlerScope> running;
-    if (owner)
-        running.emplace(owner->app.forms);
+    // The window runtime keeps the owner alive while the box waits and gives
+    // a box without a title of its own the application's title.
     QMessageBox box(parent);
-    // A box without a title of its own carries the application's title.
-    box.setWindowTitle(request.title.isEmpty() ? AppContext::appTitle() : request.title);
+    box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
     switch (request.icon) {

@@ -1,6 +1,7 @@
 #pragma once
-// Modal message boxes. Every window asks through this seam; the real one uses
-// Qt's boxes (with Qt's Chinese button texts), tests script the answers.
+// Modal message boxes. Every window asks through Form::ask, which calls this
+// seam with the window as parent; the real one uses Qt's boxes (with Qt's
+// Chinese button texts), tests script the answers.
 
 #include <QString>
 

@@ -263,14 +263,14 @@ void showQuizAnalysis(Form &quizWindow, QuizSide side, const QString &itemText, 
 {
     AppContext &app = quizWindow.app;
     if (itemText.isEmpty()) {
-        app.messages.ask(&quizWindow, {AppContext::appTitle(), QStringLiteral("你必须先选择测验评析项目！")});
+        static_cast<void>(quizWindow.ask({AppContext::appTitle(), QStringLiteral("你必须先选择测验评析项目！")}));
         return;
     }
     const QuizAnswerKey *key = findQuizAnswerKey(side, olderCurriculumName(itemText));
     if (!key && !namesAQuizItem(itemText)) {
-        app.messages.ask(&quizWindow,
-                         {AppContext::appTitle(),
-                          QStringLiteral("“%1”不是本窗口可以评析的测验项目，请从列表中选择测验项目！").arg(quoteTyped(itemText))});
+        static_cast<void>(quizWindow.ask(
+            {AppContext::appTitle(),
+             QStringLiteral("“%1”不是本窗口可以评析的测验项目，请从列表中选择测验项目！").arg(quoteTyped(itemText))}));
         return;
     }
 

@@ -167,9 +167,9 @@ void QuizWindow::prepare()
     strip->clear();
 }
 
-void QuizWindow::tell(const QString &text)
+bool QuizWindow::tell(const QString &text)
 {
-    app.messages.ask(this, {AppContext::appTitle(), text, MsgButtons::Ok, MsgIcon::None});
+    return ask({AppContext::appTitle(), text, MsgButtons::Ok, MsgIcon::None}).has_value();
 }
 
 void QuizWindow::Optbutton_Click(int)
@@ -195,8 +195,7 @@ void QuizWindow::cmd_Click(int index)
     int n = questionNo();
     if (index == 0) {
         if (n <= 1) {
-            tell(firstMessage());
-            if (isUnloaded())
+            if (!tell(firstMessage()))
                 return;
         } else {
             --n;
@@ -217,8 +216,7 @@ void QuizWindow::cmd_Click(int index)
         Optbutton[2]->setText(QString::fromUtf8(q->optionC));
         Optbutton[3]->setText(QString::fromUtf8(q->optionD));
     } else if (n > item->count()) {
-        tell(endMessage());
-        if (isUnloaded())
+        if (!tell(endMessage()))
             return;
         setQuestionNo(item->count());
     }

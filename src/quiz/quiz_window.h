@@ -99,5 +99,6 @@ protected:
     void backToMenu();
 
 private:
-    void tell(const QString &text);
+    // A box with the text; false when this window was unloaded while it was up.
+    [[nodiscard]] bool tell(const QString &text);
 };

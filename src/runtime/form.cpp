@@ -66,6 +66,19 @@ bool Form::isTopmost() const
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+std::optional<MsgAnswer> Form::ask(MessageRequest request)
+{
+    if (m_unloaded)
+        return std::nullopt;
+    if (request.title.isEmpty())
+        request.title = AppContext::appTitle();
+    Forms::HandlerScope running(app.forms);
+    const MsgAnswer answer = app.messages.ask(this, request);
+    if (m_unloaded)
+        return std::nullopt;
+    return answer;
+}
+
 Form *Form::of(QObject *object)
 {
     for (QObject *o = object; o; o = o->parent()) {

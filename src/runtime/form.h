@@ -4,7 +4,11 @@
 // construction. Handlers are ordinary member functions named after their
 // control and event (Command2_Click).
 
+#include "platform/message_boxes.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class AppContext;
 
@@ -29,9 +33,18 @@ public:
     // Shown, for the program's purposes (faceless windows are never shown).
     bool isShown() const;
 
-    // Unloaded: out of the registry, hidden, waiting to be destroyed. A handler
-    // that gets control back from a box checks this and stops when it is true.
+    // Unloaded: out of the registry, hidden, waiting to be destroyed.
     bool isUnloaded() const { return m_unloaded; }
+
+    // The one way a window asks in a message box: the box belongs to this
+    // window, and a request without a title carries the application's title.
+    // While the box waits, the window is not destroyed, whatever unloads it.
+    // No answer comes back when the window was unloaded while the box was up
+    // (its box closes with it), or before it was asked (no box is shown): the
+    // handler that asked stops there. Ending a stage of the program (the
+    // examination's time-up, for one) unloads the windows whose handlers must
+    // not go on after it.
+    [[nodiscard]] std::optional<MsgAnswer> ask(MessageRequest request);
 
     // The window an object belongs to (itself, or the window it sits in), if any.
     static Form *of(QObject *object);

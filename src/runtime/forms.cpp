@@ -98,7 +98,7 @@ void fitOnScreen(Form &form)
 
 void Forms::show(Form &form)
 {
-    if (m_ended || form.isFaceless())
+    if (m_ended || form.isFaceless() || form.isUnloaded())
         return;
     if (m_keepOnScreen && !form.isVisible())
         fitOnScreen(form);

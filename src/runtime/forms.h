@@ -16,7 +16,8 @@
 // its own window, or another window's timer may unload it while a box of the
 // window waits for an answer, and the handler's code still runs through a
 // living object. A box of an unloaded window is closed, and the handler that
-// asked sees isUnloaded() and stops.
+// asked gets no answer from Form::ask and stops. An unloaded window is never
+// shown again: show() leaves it alone.
 
 #include <QObject>
 
@@ -68,6 +69,7 @@ public:
             unload(*form);
     }
 
+    // Showing a window that was unloaded does nothing: it is gone for good.
     void show(Form &form);
     void hide(Form &form);
     // Windows coming on screen are moved, where needed, so that they fit the

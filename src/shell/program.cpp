@@ -31,7 +31,8 @@ Program::Program(QApplication &application)
 
 void Program::start()
 {
+    Form70 &welcome = m_app->forms.show<Form70>();
+    // What is missing on this machine, said once in a box of the welcome window.
     if (!m_problems.isEmpty())
-        m_messages.ask(nullptr, {AppContext::appTitle(), m_problems, MsgButtons::Ok, MsgIcon::Warning});
-    m_app->forms.show<Form70>();
+        static_cast<void>(welcome.ask({AppContext::appTitle(), m_problems, MsgButtons::Ok, MsgIcon::Warning}));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program as main() runs it: the application set up, Qt's own texts in
 // Chinese, the real services of the outside world and the context the windows
-// share. start() says once what is missing on this machine and shows the
-// welcome window. The start-up benchmark runs the same.
+// share. start() shows the welcome window and says once, in a box of that
+// window, what is missing on this machine. The start-up benchmark runs the same.
 #include "common/app_context.h"
 #include "platform/desktop.h"
 #include "platform/drive.h"

@@ -129,7 +129,7 @@ void Form2::List1_Click()
 void Form2::Command1_Click()
 {
     if (Text1->text().isEmpty()) {
-        app.messages.ask(this, {AppContext::appTitle(), QStringLiteral("请先选择学习章节")});
+        static_cast<void>(ask({AppContext::appTitle(), QStringLiteral("请先选择学习章节")}));
         return;
     }
     app.forms.unload<Form6>();

@@ -48,8 +48,7 @@ void Form6::cmd_Click(int index)
 
     if (index == 0) {
         if (app.CurrentQuestionNo <= 1) {
-            tell(QStringLiteral("请单击“下一题”按钮开始做本套题！"));
-            if (isUnloaded())
+            if (!tell(QStringLiteral("请单击“下一题”按钮开始做本套题！")))
                 return;
         } else {
             --app.CurrentQuestionNo;
@@ -63,8 +62,7 @@ void Form6::cmd_Click(int index)
         return;
     const int last = questionCount(*set);
     if (app.CurrentQuestionNo > last) {
-        tell(QString::fromUtf8(set->endText));
-        if (isUnloaded())
+        if (!tell(QString::fromUtf8(set->endText)))
             return;
         app.CurrentQuestionNo = last;
         return;
@@ -101,7 +99,7 @@ const ChoiceDrillSet *Form6::currentSet() const
                               List1->listIndex());
 }
 
-void Form6::tell(const QString &text)
+bool Form6::tell(const QString &text)
 {
-    app.messages.ask(this, {QStringLiteral("提示"), text});
+    return ask({QStringLiteral("提示"), text}).has_value();
 }

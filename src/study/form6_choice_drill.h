@@ -21,5 +21,6 @@ protected:
     QStringList drillTypes() override;
 
 private:
-    void tell(const QString &text);
+    // A box with the text; false when this window was unloaded while it was up.
+    [[nodiscard]] bool tell(const QString &text);
 };

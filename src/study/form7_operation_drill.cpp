@@ -254,13 +254,13 @@ void Form7::Command2_Click()
         return;
     case OperationSource::WordText:
         if (!app.office || !app.office->openText(wordSourceText()))
-            app.messages.ask(this, {AppContext::appTitle(), officeFailureMessage(OfficeProgram::Word),
-                                    MsgButtons::Ok, MsgIcon::Warning});
+            static_cast<void>(ask({AppContext::appTitle(), officeFailureMessage(OfficeProgram::Word), MsgButtons::Ok,
+                                   MsgIcon::Warning}));
         return;
     case OperationSource::Table:
         if (!app.office || !app.office->openTable(sourceCells(*source.table)))
-            app.messages.ask(this, {AppContext::appTitle(), officeFailureMessage(OfficeProgram::Excel),
-                                    MsgButtons::Ok, MsgIcon::Warning});
+            static_cast<void>(ask({AppContext::appTitle(), officeFailureMessage(OfficeProgram::Excel), MsgButtons::Ok,
+                                   MsgIcon::Warning}));
         return;
     }
 }

@@ -1,7 +1,8 @@
 // The examination under real message boxes, which wait in an event loop of
 // their own until a timer answers them: the clock runs out while a box of the
-// operation-section window is open, a window is unloaded under its own box,
-// and the whole examination is sat through the accessibility interface alone.
+// operation-section window or the start's examinee-folder box is open, a
+// window is unloaded under its own box, and the whole examination is sat
+// through the accessibility interface alone.
 #include "exam_road.h"
 
 #include "exam/answered_mark.h"
@@ -9,11 +10,13 @@
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
+#include "exam/form17_warning.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 
 namespace {
@@ -112,6 +115,67 @@ private slots:
         // The handler of the unloaded window stopped after its box: no section marked.
         QVERIFY(!progress.isAnswered(21));
         QCOMPARE(t.ended, 0);
+    }
+
+    // The start reports an examinee folder it could not prepare in a box; the
+    // clock runs out while that box is up. Time-up ends the examination, and
+    // nothing of the start comes back afterwards.
+    void timeRunsOutWhileTheStartsFolderBoxIsOpen()
+    {
+        TestApp t;
+        Forms &forms = t.forms();
+        QVERIFY(QDir().mkpath(t.driveRoot.path() + QStringLiteral("/wexam")));
+        QFile file(t.driveRoot.path() + QStringLiteral("/wexam/15010001"));  // a file where the folder belongs
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Form14 &instructions = road::instructions(t, 0.26);
+        QPointer<Form14> guard = &instructions;
+        click(instructions.Check1);
+
+        t.messages.asked.clear();
+        t.messages.real = true;
+        // Inside the folder box's loop the clock reaches its last minute.
+        t.messages.whileOpen.push_back([&] {
+            Form20 &toolbar = forms.get<Form20>();
+            toolbar.Timer1->setEnabled(false);
+            toolbar.Timer2->setEnabled(false);
+            toolbar.ClockMinutes = 1;
+            vb::runHandler(toolbar.Timer1, toolbar.Timer1->onTimer);
+        });
+        click(instructions.Image3);
+
+        QCOMPARE(t.messages.realBoxes, 2);
+        QCOMPARE(t.messages.asked.size(), 2);
+        QVERIFY2(t.messages.asked[0].request.text.contains(QStringLiteral("未能准备好")),
+                 qPrintable(t.messages.asked[0].request.text));
+        QCOMPARE(t.messages.asked[0].parent, static_cast<QWidget *>(&instructions));  // the box has an owner
+        QCOMPARE(t.messages.asked[1].request.text, QStringLiteral("时间已到，考试结束！"));
+        QVERIFY(!anyBoxOpen());
+
+        auto examinationStaysOver = [&] {
+            // The progress window of time-up stays in front, without "取消".
+            Form15 &progress = forms.get<Form15>();
+            QVERIFY(progress.isVisible());
+            QVERIFY(!progress.Command2->isVisible());
+            // No sections window, no multiple-choice window, no warning, no instructions.
+            QVERIFY(!forms.isLoaded<Form16>() || !forms.get<Form16>().isVisible());
+            QVERIFY(!forms.isLoaded<Form11>() || !forms.get<Form11>().isVisible());
+            QVERIFY(!forms.isLoaded<Form17>());
+            QVERIFY(!forms.isLoaded<Form14>());
+            QVERIFY(guard.isNull() || !guard->isVisible());
+            // The toolbar keeps the clock where time ran out.
+            Form20 &toolbar = forms.get<Form20>();
+            QCOMPARE(toolbar.Label5->caption(), QStringLiteral("0"));
+            QCOMPARE(t.ended, 0);
+        };
+        examinationStaysOver();
+        if (QTest::currentTestFailed())
+            return;
+        settle();
+        examinationStaysOver();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(guard.isNull());  // destroyed once the start's handler returned
     }
 
     void aWindowUnloadedUnderItsOwnBoxStopsItsHandler()

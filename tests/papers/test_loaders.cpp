@@ -18,12 +18,18 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <type_traits>
 
 namespace {
 
+// Runs a loader as its callers do; an operation loader reports in a box of
+// the paper chooser, the window that runs it on the training road.
 template <typename Loader> void run(TestApp &t)
 {
-    runPaperLoader<Loader>(t.forms());
+    if constexpr (std::is_base_of_v<OperationPaperLoader, Loader>)
+        QVERIFY(runOperationLoader<Loader>(t.forms().get<Form10>()));
+    else
+        runPaperLoader<Loader>(t.forms());
 }
 
 QString examinee(TestApp &t)

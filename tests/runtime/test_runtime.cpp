@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -72,8 +73,7 @@ public:
     }
     void Command1_Click()
     {
-        app.messages.ask(this, {QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo});
-        if (isUnloaded())
+        if (!ask({QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo}))
             return;
         ++goneOn;
     }
@@ -169,6 +169,103 @@ private slots:
         WindowC &again = t.forms().show<WindowC>();
         QTest::mouseClick(again.Command1, Qt::LeftButton);
         QCOMPARE(again.goneOn, 1);
+    }
+
+    // The answer the learner gives never reaches a window that went while its
+    // box was up, whichever answer it was.
+    void askGivesNoAnswerWhenItsWindowIsUnloadedWhileTheBoxIsUp_data()
+    {
+        QTest::addColumn<int>("scripted");
+        QTest::newRow("yes") << int(MsgAnswer::Yes);
+        QTest::newRow("no") << int(MsgAnswer::No);
+    }
+    void askGivesNoAnswerWhenItsWindowIsUnloadedWhileTheBoxIsUp()
+    {
+        QFETCH(int, scripted);
+        TestApp t;
+        t.messages.real = true;
+        WindowC &c = t.forms().show<WindowC>();
+        t.forms().show<WindowA>();
+        t.messages.answers.push_back(MsgAnswer(scripted));
+        t.messages.whileOpen.push_back([&] { t.forms().unload<WindowC>(); });
+        const std::optional<MsgAnswer> answer = c.ask({QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo});
+        QVERIFY(!answer.has_value());
+        QCOMPARE(t.messages.realBoxes, 1);
+        QVERIFY(!anyBoxOpen());
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].parent, static_cast<QWidget *>(&c));  // the box belonged to the window
+
+        // The same box answered while the window stays gives that answer.
+        WindowC &again = t.forms().show<WindowC>();
+        t.messages.answers.push_back(MsgAnswer(scripted));
+        QVERIFY(again.ask({QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo}) == MsgAnswer(scripted));
+    }
+
+    void askOfAWindowAlreadyUnloadedShowsNoBox()
+    {
+        TestApp t;
+        WindowC &c = t.forms().show<WindowC>();
+        t.forms().show<WindowA>();
+        Forms::HandlerScope running(t.forms());  // the window's own handler runs on
+        t.forms().unload(c);
+        QVERIFY(!c.ask({QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo}).has_value());
+        QVERIFY(t.messages.asked.isEmpty());
+    }
+
+    void aBoxWithoutTitleCarriesTheApplicationsTitle()
+    {
+        TestApp t;
+        WindowC &c = t.forms().show<WindowC>();
+        QVERIFY(c.ask({QString(), QStringLiteral("好。")}) == MsgAnswer::Ok);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.title, AppContext::appTitle());
+        QVERIFY(c.ask({QStringLiteral("提示"), QStringLiteral("好。")}) == MsgAnswer::Ok);
+        QCOMPARE(t.messages.asked[1].request.title, QStringLiteral("提示"));
+    }
+
+    void showingAnUnloadedWindowDoesNothing()
+    {
+        TestApp t;
+        t.forms().show<WindowB>();
+        Forms::HandlerScope running(t.forms());  // keeps the unloaded window alive
+        WindowA &a = t.forms().show<WindowA>();
+        t.forms().unload(a);
+        QVERIFY(!a.isVisible());
+        t.forms().show(a);
+        QVERIFY(!a.isVisible());
+        QVERIFY(!t.forms().isLoaded<WindowA>());
+        QCOMPARE(loads, 1);
+        // Showing the window type loads a fresh one.
+        WindowA &fresh = t.forms().show<WindowA>();
+        QVERIFY(&fresh != &a);
+        QVERIFY(fresh.isVisible());
+        QCOMPARE(loads, 2);
+    }
+
+    // A real box's answer timer answers the box it was set for: when that box
+    // closes early with its window, the timer leaves a later box with the same
+    // text alone, to be answered by its own timer with its own answer.
+    void aRealBoxIsAnsweredByItsOwnTimerOnly()
+    {
+        TestApp t;
+        t.messages.real = true;
+        WindowC &c = t.forms().show<WindowC>();
+        WindowA &a = t.forms().show<WindowA>();
+        const MessageRequest request{QStringLiteral("C"), QStringLiteral("继续吗？"), MsgButtons::YesNo};
+
+        // The first box would be answered "否" after 100 ms; its window goes after 10 ms.
+        t.messages.answerAfterMs = 100;
+        t.messages.answers.push_back(MsgAnswer::No);
+        QTimer::singleShot(10, &a, [&] { t.forms().unload<WindowC>(); });
+        QVERIFY(!c.ask(request).has_value());
+
+        // The second box, with the same text, is answered "是" after 400 ms;
+        // the first box's timer falls due while it is open.
+        t.messages.answerAfterMs = 400;
+        t.messages.answers.push_back(MsgAnswer::Yes);
+        QVERIFY(a.ask(request) == MsgAnswer::Yes);
+        QCOMPARE(t.messages.realBoxes, 2);
+        QVERIFY(!anyBoxOpen());
     }
 
     void shortBoxesAreWideEnoughForTheirTitle()

@@ -59,6 +59,22 @@ QString realBoxTitle(const MessageRequest &request)
     boxes.ask(nullptr, request);
     return title;
 }
+
+// A window asks in a real box, as every window does; the box's title is read
+// while it is up.
+QString windowBoxTitle(const MessageRequest &request)
+{
+    TestApp t;
+    t.messages.real = true;
+    QString title;
+    t.messages.whileOpen.push_back([&title] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            title = windowSystemTitle(*box);
+    });
+    Form17 &owner = t.forms().show<Form17>();
+    static_cast<void>(owner.ask(request));
+    return title;
+}
 } // namespace
 
 class TestTitleBars : public QObject {
@@ -132,7 +148,9 @@ private slots:
 
     void messageBoxesCarryTheApplicationTitle()
     {
-        QCOMPARE(realBoxTitle({QString(), QStringLiteral("时间已到，考试结束！")}), AppContext::appTitle());
+        // A box asked without a title of its own gets the application's.
+        QCOMPARE(windowBoxTitle({QString(), QStringLiteral("时间已到，考试结束！")}), AppContext::appTitle());
+        QCOMPARE(windowBoxTitle({QStringLiteral("提示"), QStringLiteral("请单击“下一题”按钮！")}), QStringLiteral("提示"));
         QCOMPARE(realBoxTitle({QStringLiteral("全国计算机等级考试"), QStringLiteral("准考证号不能为空，请重新登录！")}),
                  QStringLiteral("全国计算机等级考试"));
     }

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -25,17 +27,31 @@ QMessageBox::StandardButton standardButton(MsgAnswer a)
     return QMessageBox::Ok;
 }
 
-// The newest open box that shows this text.
-QMessageBox *openBox(const QString &text)
-{
-    QMessageBox *found = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (box && box->isVisible() && box->text() == text)
-            found = box;
+// Catches the first message box shown while it is installed: the box that
+// the real seam builds and shows next. Nothing else runs between installing
+// it and that box's show, which is sent at once, before the box's loop runs.
+class NextBoxCatcher : public QObject {
+public:
+    NextBoxCatcher() { qApp->installEventFilter(this); }
+    ~NextBoxCatcher() override { qApp->removeEventFilter(this); }
+    std::shared_ptr<QPointer<QMessageBox>> box = std::make_shared<QPointer<QMessageBox>>();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_caught && event->type() == QEvent::Show) {
+            if (auto *shown = qobject_cast<QMessageBox *>(watched)) {
+                *box = shown;
+                m_caught = true;
+                qApp->removeEventFilter(this);
+            }
+        }
+        return false;
     }
-    return found;
-}
+
+private:
+    bool m_caught = false;
+};
 } // namespace
 
 bool anyBoxOpen()
@@ -68,12 +84,14 @@ MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
         during = std::move(whileOpen.front());
         whileOpen.pop_front();
     }
-    const QString text = request.text;
-    QTimer::singleShot(answerAfterMs, qApp, [text, scripted, during] {
+    // The timer answers exactly the box this call shows, never a later box
+    // that happens to show the same text.
+    NextBoxCatcher catcher;
+    QTimer::singleShot(answerAfterMs, qApp, [target = catcher.box, scripted, during] {
         if (during)
             during();
-        QMessageBox *box = openBox(text);
-        if (!box)
+        QMessageBox *box = target->data();
+        if (!box || !box->isVisible())
             return;  // closed meanwhile, with its window
         QAbstractButton *button = scripted ? box->button(standardButton(*scripted)) : nullptr;
         if (!button)

@@ -18,7 +18,9 @@
 // Records every box and answers it from a script. A box is either answered at
 // once, or (in real mode) shown as the program's real box, whose nested event
 // loop runs until a timer answers it a little later: timers fire and windows
-// unload while it waits, as they do for a learner.
+// unload while it waits, as they do for a learner. Each timer answers the very
+// box it was set for; a box that closed before (with its window) leaves its
+// timer nothing to answer, whatever box is open then.
 class FakeMessageBoxes : public MessageBoxes {
 public:
     struct Asked {
