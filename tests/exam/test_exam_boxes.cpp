@@ -146,7 +146,7 @@ private slots:
 
         QCOMPARE(t.messages.realBoxes, 2);
         QCOMPARE(t.messages.asked.size(), 2);
-        QVERIFY2(t.messages.asked[0].request.text.contains(QStringLiteral("未能准备好")),
+        QVERIFY2(t.messages.asked[0].request.text.contains(QStringLiteral("无法使用：这里有一个同名的文件，不是文件夹")),
                  qPrintable(t.messages.asked[0].request.text));
         QCOMPARE(t.messages.asked[0].parent, static_cast<QWidget *>(&instructions));  // the box has an owner
         QCOMPARE(t.messages.asked[1].request.text, QStringLiteral("时间已到，考试结束！"));

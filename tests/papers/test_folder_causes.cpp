@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "loader_steps.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "papers/form19_operation_loader.h"
 #include "platform/drive.h"
 
@@ -124,9 +125,9 @@ private slots:
         setPaper(t, QStringLiteral("第21套"));
         if (condition == QLatin1String("EMFILE")) {
             const deeptree::DescriptorBudget none(0);
-            runPaperLoader<Form19>(t.forms());
+            QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         } else {
-            runPaperLoader<Form19>(t.forms());
+            QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         }
 
         QCOMPARE(t.messages.asked.size(), 1);
@@ -172,7 +173,7 @@ private slots:
         touch(examinee + QStringLiteral("/FOREST/MYPPT.DOC"));
         t.drive->failStepsForTests([&](DriveStep s, const QByteArray &n) { return int(s) == step && n == name ? error : 0; });
         setPaper(t, QStringLiteral("第2套"));
-        runPaperLoader<Form19>(t.forms());
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         QCOMPARE(t.messages.asked.size(), 1);
         QCOMPARE(t.messages.asked[0].request.text,
                  QStringLiteral("考生文件夹c:\\wexam\\15010001（本机上的位置：") + examinee
@@ -206,7 +207,7 @@ private slots:
         setPaper(t, QStringLiteral("第2套"));
         {
             const deeptree::OpenFileLimit usual(1024);
-            runPaperLoader<Form19>(t.forms());
+            QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         }
         QCOMPARE(t.messages.asked.size(), 0);
         QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/FOREST")));
