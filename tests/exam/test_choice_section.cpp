@@ -327,10 +327,7 @@ private slots:
         Form1 &grading = t.forms().get<Form1>();
         for (QChar letter : {'A', 'D', 'B', 'C'}) {
             vb::OptionButton *option = f.Option1[letter.unicode() - 'A'];
-            const QPoint at(option->width() - 4, option->height() / 2);
-            QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
-                     qPrintable(option->text()));
-            QTest::mouseClick(option, Qt::LeftButton, {}, at);
+            clickRightEnd(option);
             QVERIFY(option->value());
             QCOMPARE(t.app->ChosenLetter, QString(letter));
             QCOMPARE(grading.Text5[1]->text(), QString(letter));

@@ -446,10 +446,7 @@ private slots:
         QCOMPARE(w.questionNo(), 2);
         for (int i : {2, 0, 3, 1}) {
             vb::OptionButton *option = w.Optbutton[std::size_t(i)];
-            const QPoint at(option->width() - 4, option->height() / 2);
-            QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
-                     qPrintable(option->text()));
-            QTest::mouseClick(option, Qt::LeftButton, {}, at);
+            clickRightEnd(option);
             QVERIFY(option->value());
             QCOMPARE(w.strip->answer(2), QString(QChar(u'A' + i)));
             QCOMPARE(w.strip->answerCell(2)->caption(), QString(QChar(u'A' + i)));

@@ -231,10 +231,7 @@ private slots:
             const int key = keys.at(n - 1);
             for (int i : {(key + 1) % 4, key, (key + 3) % 4}) {
                 vb::OptionButton *option = drill.Optbutton[std::size_t(i)];
-                const QPoint at(option->width() - 4, option->height() / 2);
-                QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
-                         qPrintable(option->text()));
-                QTest::mouseClick(option, Qt::LeftButton, {}, at);
+                clickRightEnd(option);
                 QVERIFY(option->value());
                 QCOMPARE(drill.Text1->text(), i == key ? QStringLiteral("正确") : QStringLiteral("错误"));
             }

@@ -105,10 +105,7 @@ private slots:
         QCOMPARE(t.app->CurrentQuestionNo, 2);  // only the second option is right
         for (int i : {0, 1, 3, 1, 2}) {
             vb::OptionButton *option = drill.Optbutton[std::size_t(i)];
-            const QPoint at(option->width() - 4, option->height() / 2);
-            QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100,
-                     qPrintable(option->text()));
-            QTest::mouseClick(option, Qt::LeftButton, {}, at);
+            clickRightEnd(option);
             QVERIFY(option->value());
             QCOMPARE(drill.Text1->text(), i == 1 ? QStringLiteral("正确") : QStringLiteral("错误"));
         }

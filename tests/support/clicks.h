@@ -16,3 +16,12 @@ inline void click(QWidget *w)
     else
         QTest::mouseClick(w, Qt::LeftButton);
 }
+
+// Clicks an option button near the right end of its row, well clear of its
+// circle and caption: the empty part of the row a learner may click.
+inline void clickRightEnd(QAbstractButton *option)
+{
+    const QPoint at(option->width() - 4, option->height() / 2);
+    QVERIFY2(at.x() > 40 + option->fontMetrics().horizontalAdvance(option->text()) + 100, qPrintable(option->text()));
+    QTest::mouseClick(option, Qt::LeftButton, {}, at);
+}
