@@ -500,7 +500,26 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     return QPlainTextEdit::eventFilter(watched, event);
 }
 
-// --- ComboBox
+// --- ComboBox and ListBox
+
+namespace {
+// A row of a list box or of a drop-down's list is at least a line of its font
+// high plus a pixel above and below, so that the characters of neighbouring
+// rows never touch.
+class ListRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);  // the row's own font, if it has one
+        const QFontMetrics metrics(row.font);
+        size.setHeight(std::max(size.height(), std::max(metrics.height(), metrics.lineSpacing()) + 2));
+        return size;
+    }
+};
+} // namespace
 
 ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QComboBox(parent)
 {
@@ -511,6 +530,7 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
+    setItemDelegate(new ListRowDelegate(this));
     place(this, x, y, width, height);
     setText(text);
     connect(this, &QComboBox::activated, this, [this] { runHandler(this, onClick); });
@@ -529,26 +549,6 @@ void ComboBox::setText(const QString &text)
     const QSignalBlocker block(this);
     setEditText(text);
 }
-
-// --- ListBox
-
-namespace {
-// A row of a list box is at least a line of its font high plus a pixel above
-// and below, so that the characters of neighbouring rows never touch.
-class ListRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        QStyleOptionViewItem row = option;
-        initStyleOption(&row, index);  // the row's own font, if it has one
-        const QFontMetrics metrics(row.font);
-        size.setHeight(std::max(size.height(), std::max(metrics.height(), metrics.lineSpacing()) + 2));
-        return size;
-    }
-};
-} // namespace
 
 ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWidget(parent)
 {

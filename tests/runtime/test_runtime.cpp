@@ -702,6 +702,34 @@ private slots:
         }
     }
 
+    // The rows of a drop-down's open list leave the same room: the list a
+    // learner opens to pick a drill type shows lines that do not touch.
+    void dropDownRowsLeaveRoomBetweenLines()
+    {
+        QWidget parent;
+        parent.setFont(vb::font(QStringLiteral("宋体"), 9));
+        vb::ComboBox combo(&parent, QString(), 0, 0, 1200, 300);
+        for (const char *item : {"选择题", "填空题", "操作题"})
+            combo.addItem(QString::fromUtf8(item));
+        parent.resize(300, 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        combo.showPopup();
+        QAbstractItemView *view = combo.view();
+        QTRY_VERIFY(view->isVisible());
+        const QFontMetrics metrics(view->font());
+        const int line = std::max(metrics.height(), metrics.lineSpacing());
+        QRect above;
+        for (int row = 0; row < combo.count(); ++row) {
+            const QRect r = view->visualRect(combo.model()->index(row, 0));
+            QVERIFY2(r.height() >= line + 2, qPrintable(QStringLiteral("row %1: %2 px, line %3 px").arg(row).arg(r.height()).arg(line)));
+            if (row > 0)
+                QVERIFY(r.top() > above.bottom());
+            above = r;
+        }
+        combo.hidePopup();
+    }
+
     void comboTextWriteRunsNothingPickRunsClick()
     {
         QWidget parent;
