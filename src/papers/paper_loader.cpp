@@ -80,7 +80,8 @@ void OperationPaperLoader::load()
         buildSections(*paper);
     }
     if (!failures.isEmpty())
-        m_folderReport = folderFailureMessage(failures);
+        m_folderReport = usable ? folderFailureMessage(failures)
+                                : failures.join(QLatin1Char('\n'));  // one line that says it all
 }
 
 QString OperationPaperLoader::takeFolderReport()
@@ -106,8 +107,6 @@ QString OperationPaperLoader::examineeFolderPlace() const
 
 QString OperationPaperLoader::folderFailureMessage(const QStringList &failures) const
 {
-    if (m_unusableFolder)
-        return failures.join(QLatin1Char('\n'));  // one line that says it all
     return QStringLiteral("考生文件夹%1中的以下文件夹未能准备好，请按提示处理后重新开始：\n").arg(examineeFolderPlace())
            + failures.join(QLatin1Char('\n'));
 }
@@ -133,11 +132,9 @@ void OperationPaperLoader::blankTables()
 
 bool OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
 {
-    m_unusableFolder = false;
     const QString examinee = QString::fromLatin1(Drive::ExamineeFolder);
     Drive *drive = app.drive;
     if (!drive) {
-        m_unusableFolder = true;
         failures << QStringLiteral("考生文件夹%1无法建立：没有可用的主文件夹（见本程序启动时的提示）。").arg(examinee);
         return false;
     }
@@ -164,7 +161,6 @@ bool OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
     step(entered, examinee);
     if (entered)
         return true;
-    m_unusableFolder = true;
     if (failedFolder == examinee)
         failures << QStringLiteral("考生文件夹%1无法使用：%2。请按提示处理后重新开始。")
                         .arg(examineeFolderPlace(), folderFaultText(cause));

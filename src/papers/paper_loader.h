@@ -46,8 +46,8 @@ private:
     void runFolderSteps(const OperationPaper &paper, QStringList &failures);
     void buildSections(const OperationPaper &paper);
     // The one box of a load: the examinee folder's real place, then one line
-    // per failed folder with its cause in plain Chinese; or, when the examinee
-    // folder itself cannot be used, only the line that says so.
+    // per failed folder with its cause in plain Chinese. (An examinee folder
+    // that cannot be used is reported by its own one line instead.)
     QString folderFailureMessage(const QStringList &failures) const;
     // "c:\wexam\15010001（本机上的位置：…）".
     QString examineeFolderPlace() const;
@@ -55,7 +55,6 @@ private:
     std::span<const OperationPaper> m_bank;
     int m_first;
     int m_last;
-    bool m_unusableFolder = false;
     QString m_folderReport;
 };
 

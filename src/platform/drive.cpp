@@ -481,12 +481,7 @@ FolderFault Drive::folderFault(const QString &windowsPath) const
 
 bool Drive::folderExists(const QString &windowsPath) const
 {
-    QStringList parts;
-    if (!splitDrivePath(windowsPath, parts))
-        return false;
-    FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size(), fault));
-    return dir.get() >= 0;
+    return folderFault(windowsPath) == FolderFault::None;
 }
 
 bool Drive::makeDirectory(const QString &windowsPath)

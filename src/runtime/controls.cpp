@@ -11,7 +11,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -281,11 +280,12 @@ namespace {
 // they have on a plain window: the style fills them with the palette's base
 // colour, which a back colour (see setBackColor) sets for the text inside
 // text and list boxes, and which these controls may also take from their window.
-void keepIndicatorFace(QStyleOptionButton &option, const QWidget *w)
+void drawWithNormalFace(QWidget *w, QStyleOptionButton option, QStyle::ControlElement element)
 {
     const QPalette normal = QApplication::palette(w);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         option.palette.setBrush(group, QPalette::Base, normal.brush(group, QPalette::Base));
+    QStylePainter(w).drawControl(element, option);
 }
 } // namespace
 
@@ -312,11 +312,9 @@ void OptionButton::setValue(bool on)
 
 void OptionButton::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    keepIndicatorFace(option, this);
-    painter.drawControl(QStyle::CE_RadioButton, option);
+    drawWithNormalFace(this, option, QStyle::CE_RadioButton);
 }
 
 CheckBox::CheckBox(QWidget *parent, const QString &caption, int x, int y, int width, int height)
@@ -328,11 +326,9 @@ CheckBox::CheckBox(QWidget *parent, const QString &caption, int x, int y, int wi
 
 void CheckBox::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    keepIndicatorFace(option, this);
-    painter.drawControl(QStyle::CE_CheckBox, option);
+    drawWithNormalFace(this, option, QStyle::CE_CheckBox);
 }
 
 // --- TextBox
@@ -413,22 +409,10 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
-// Pasted or dropped text: a one-line box takes its first line, and the
-// text beside the cursor stays.
-void TextBox::insertFromMimeData(const QMimeData *source)
-{
-    if (m_multiLine || !source || !source->hasText()) {
-        QPlainTextEdit::insertFromMimeData(source);
-        return;
-    }
-    QMimeData firstLine;
-    firstLine.setText(firstLineOf(source->text()));
-    QPlainTextEdit::insertFromMimeData(&firstLine);
-}
-
-// Whatever else brought a line break into a one-line box (assistive
-// technology, an input method, an undo): the text that came with it goes from
-// the break on, so the box keeps the first line of what arrived.
+// Whatever brought a line break into a one-line box (a paste, a drop,
+// assistive technology, an input method, an undo): the text that came with it
+// goes from the break on, so the box keeps the first line of what arrived and
+// the text beside the cursor stays.
 void TextBox::keepOneLine()
 {
     const int from = m_changedFrom, to = m_changedTo;

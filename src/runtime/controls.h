@@ -182,7 +182,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
-    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void keepOneLine();
