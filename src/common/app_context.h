@@ -47,6 +47,10 @@ public:
     // The counts of the last submission check.
     int AnsweredCount = 0;
     int UnansweredCount = 0;
+    // The examination has ended, by time-up or by submission: from then on no
+    // answer is taken and the operation-section window does not come back.
+    // The next examination or training run starts with it false again.
+    bool ExaminationOver = false;
     // The paper draw's numbers; the program and every test set it.
     Random *random = nullptr;
 

@@ -12,6 +12,18 @@ bool examinationRunning(AppContext &app)
     return app.forms.isLoaded<Form20>() && app.forms.get<Form20>().Label8->caption() == QStringLiteral("交卷");
 }
 
+bool examinationOver(const AppContext &app)
+{
+    return app.ExaminationOver;
+}
+
+void endExamination(AppContext &app)
+{
+    app.ExaminationOver = true;
+    if (app.forms.isLoaded<Form11>())
+        app.forms.get<Form11>().takeNoMoreAnswers();
+}
+
 QString reviewText(const AppContext &app, int k)
 {
     return QStringLiteral("答案：") + app.items.ItemAnswer[k] + QStringLiteral("\r\n分析：") + app.items.ItemExplanation[k];
@@ -19,7 +31,8 @@ QString reviewText(const AppContext &app, int k)
 
 void markProgressCell(AppContext &app, int k)
 {
-    app.forms.get<Form15>().markAnswered(k);
+    if (!examinationOver(app))
+        app.forms.get<Form15>().markAnswered(k);
 }
 
 void discardEarlierRun(AppContext &app)
@@ -29,4 +42,5 @@ void discardEarlierRun(AppContext &app)
     forms.unload<Form15>();
     forms.unload<Form11>();
     unloadPaperLoaders(forms);
+    app.ExaminationOver = false;
 }

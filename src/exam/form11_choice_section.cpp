@@ -109,6 +109,14 @@ void Form11::load()
     // In an examination the review button stays hidden.
     if (examinationRunning(app))
         Command1->setVisible(false);
+    if (examinationOver(app))
+        takeNoMoreAnswers();
+}
+
+void Form11::takeNoMoreAnswers()
+{
+    for (vb::OptionButton *option : Option1)
+        option->setEnabled(false);
 }
 
 QString Form11::tickedLetter() const
@@ -189,7 +197,9 @@ void Form11::Image3_Click()
     app.CurrentQuestionNo = 0;
     app.forms.hide(*this);
     app.forms.unload(*this);
-    app.forms.show<Form16>();
+    // After the end of the examination the operation sections stay closed.
+    if (!examinationOver(app))
+        app.forms.show<Form16>();
 }
 
 void Form11::Command1_Click()
@@ -204,6 +214,10 @@ void Form11::Command1_Click()
 
 void Form11::Option1_Click(int)
 {
+    // An ended examination takes no answer, however the tick came (a
+    // disabled option can still be set from code).
+    if (examinationOver(app))
+        return;
     Forms &forms = app.forms;
     forms.hide<Form9>();
     const QString letter = tickedLetter();

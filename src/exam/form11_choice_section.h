@@ -46,6 +46,9 @@ public:
 
     // Shows question k (1 to 20) without clearing first.
     void showQuestion(int k);
+    // The examination has ended: the questions stay readable, the options
+    // show disabled and take no answer.
+    void takeNoMoreAnswers();
 
 private:
     void clearQuestion();

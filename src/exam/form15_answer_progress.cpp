@@ -2,6 +2,7 @@
 
 #include "common/app_context.h"
 #include "exam/answered_mark.h"
+#include "exam/exam_state.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
 #include "runtime/units.h"
@@ -139,6 +140,9 @@ bool Form15::isAnswered(int k) const
 void Form15::Command1_Click()
 {
     Forms &forms = app.forms;
+    // The submission ends the examination (a training run has nothing to submit).
+    if (examinationRunning(app))
+        endExamination(app);
     forms.show<Form1>();
     forms.hide(*this);
     forms.unload(*this);

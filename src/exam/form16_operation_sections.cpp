@@ -140,6 +140,9 @@ void Form16::Check1_Click()
 
 void Form16::Image3_Click()
 {
+    // After a submission this window may stay in view, but the examination is over.
+    if (examinationOver(app))
+        return;
     Forms &forms = app.forms;
     const int paper = paperNumber(forms.get<Form10>().Combo1->text());
     runChoiceLoaderOf(forms, paper);

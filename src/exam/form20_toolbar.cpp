@@ -95,17 +95,35 @@ void Form20::Timer1_Timer()
     if (ClockMinutes == 4) {
         app.forms.show<Form17>();
     } else if (ClockMinutes == 0) {
-        if (!ask({AppContext::appTitle(), QStringLiteral("时间已到，考试结束！"), MsgButtons::Ok, MsgIcon::None, 0}))
+        const bool confirmed =
+            ask({AppContext::appTitle(), QStringLiteral("时间已到，考试结束！"), MsgButtons::Ok, MsgIcon::None, 0})
+                .has_value();
+        // The box closes without an answer when the toolbar is unloaded under
+        // it: by the submission, which has ended the examination already, or
+        // by the end of the program. After a submission the time is up all
+        // the same, and the operation sections close as below.
+        if (!confirmed && !examinationOver(app))
             return;
-        // The examination is over. A start still waiting in a box of the
-        // instructions window (the examinee folder's report) ends with it:
-        // its box closes and nothing of the start follows.
-        app.forms.unload<Form14>();
-        app.forms.hide<Form16>();
-        app.forms.unload<Form16>();
+        endTimeUp();
+        if (!confirmed)
+            return;
         m_timeUp = true;
         countAnswers(app);
         showProgress();
+    }
+}
+
+void Form20::endTimeUp()
+{
+    endExamination(app);
+    Forms &forms = app.forms;
+    // A start still waiting in a box of the instructions window (the examinee
+    // folder's report) ends with the examination: its box closes and nothing
+    // of the start follows.
+    forms.unload<Form14>();
+    if (forms.isLoaded<Form16>()) {
+        forms.hide<Form16>();
+        forms.unload<Form16>();
     }
 }
 
@@ -147,9 +165,12 @@ void Form20::Label2_Click()
     showProgress();
 }
 
-// 隐藏试题 / 显示试题.
+// 隐藏试题 / 显示试题. Once the examination is over the operation sections
+// are closed for good: neither caption brings them back.
 void Form20::Label6_Click()
 {
+    if (examinationOver(app))
+        return;
     if (Label6->caption() == HideSections) {
         app.forms.hide<Form16>();
         Label6->setCaption(ShowSections);

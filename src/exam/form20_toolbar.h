@@ -51,5 +51,9 @@ private:
     // Shows the answer-progress window; once the examination time is up it
     // offers only "确定".
     void showProgress();
+    // Time-up's end of the examination: the instructions window and the
+    // operation-section window go. Runs also when a submission unloaded the
+    // toolbar while the time-up box was up.
+    void endTimeUp();
     bool m_timeUp = false;
 };

@@ -7,6 +7,8 @@
 #include "exam/form12_login.h"
 #include "exam/form13_examinee.h"
 #include "exam/form14_instructions.h"
+#include "exam/form1_grading.h"
+#include "exam/form20_toolbar.h"
 #include "exam/form21_mode_chooser.h"
 
 #include <QtTest>
@@ -48,6 +50,30 @@ inline void start(TestApp &t, double random)
     Form14 &f = instructions(t, random);
     click(f.Check1);
     click(f.Image3);
+}
+
+// An examination that has started, its timers stopped so that the test drives them.
+inline Form20 &examination(TestApp &t, double random = 0.3)
+{
+    start(t, random);
+    Form20 &toolbar = t.forms().get<Form20>();
+    toolbar.Timer1->setEnabled(false);
+    toolbar.Timer2->setEnabled(false);
+    return toolbar;
+}
+
+// The clock's last minute runs out: the time-up box comes.
+inline void timeRunsOut(Form20 &toolbar)
+{
+    toolbar.ClockMinutes = 1;
+    toolbar.Timer1_Timer();
+}
+
+// Row k of the grading window as it reads: answer, key, score.
+inline QStringList gradingRow(TestApp &t, int k)
+{
+    const Form1 &grading = t.forms().get<Form1>();
+    return {grading.Text5[k]->text(), grading.Text4[k]->text(), grading.Text3[k]->text()};
 }
 
 } // namespace road

@@ -106,6 +106,8 @@ private slots:
         QCOMPARE(t.messages.asked.size(), 2);
         QVERIFY2(t.messages.asked[0].request.text.contains(expectedBox), qPrintable(t.messages.asked[0].request.text));
         QCOMPARE(t.messages.asked[1].request.text, QStringLiteral("时间已到，考试结束！"));
+        // The time-up box was answered; the section's box closed with its window.
+        QCOMPARE(t.messages.closedUnanswered(), 1);
         QVERIFY(!anyBoxOpen());
         QVERIFY(!forms.isLoaded<Form16>());
         settle();
@@ -178,6 +180,56 @@ private slots:
         QVERIFY(guard.isNull());  // destroyed once the start's handler returned
     }
 
+    // While the time-up box waits, a screen reader presses the progress
+    // window's "确定": the submission ends the examination, the time-up box
+    // closes unanswered, and time-up's steps still run.
+    void theSubmissionIsConfirmedWhileTheTimeUpBoxIsUp()
+    {
+        TestApp t;
+        Forms &forms = t.forms();
+        Form20 &toolbar = road::examination(t, 0.26);
+        Form16 &sections = forms.get<Form16>();
+        click(sections.Image3);  // 开始作答
+        Form11 &choice = forms.get<Form11>();
+        click(choice.Option1[1]);
+        click(choice.Image3);  // 结束选择题: the sections are in front again
+        QVERIFY(sections.isVisible());
+        QCOMPARE(forms.get<Form1>().Text5[1]->text(), QStringLiteral("B"));
+        click(toolbar.Label8);  // 交卷
+        Form15 &progress = forms.get<Form15>();
+        QVERIFY(progress.isVisible());
+
+        t.messages.asked.clear();
+        t.messages.real = true;
+        t.messages.whileOpen.push_back([&] {
+            press(&progress, QStringLiteral("确定"));
+            QTRY_VERIFY(!forms.isLoaded<Form20>());  // the press lands a moment later
+        });
+        road::timeRunsOut(toolbar);
+
+        QCOMPARE(t.messages.realBoxes, 1);
+        QCOMPARE(t.messages.asked[0].request.text, QStringLiteral("时间已到，考试结束！"));
+        QCOMPARE(t.messages.closedUnanswered(), 1);
+        QVERIFY(!anyBoxOpen());
+        settle();
+        // The grading is in front; the toolbar, the progress window and the
+        // operation sections are gone, and nothing brings the sections back.
+        Form1 &grading = forms.get<Form1>();
+        QVERIFY(grading.isVisible());
+        QVERIFY(!forms.isLoaded<Form20>());
+        QVERIFY(!forms.isLoaded<Form15>());
+        QVERIFY(!forms.isLoaded<Form16>());
+        QVERIFY(!forms.isLoaded<Form14>());
+        // The multiple-choice window, opened again, takes no answer.
+        Form11 &again = forms.get<Form11>();
+        again.Label3_Click(2);
+        QVERIFY(!again.Option1[0]->isEnabled());
+        again.Option1[0]->setValue(true);
+        QCOMPARE(grading.Text5[1]->text(), QStringLiteral("B"));
+        QVERIFY(grading.Text5[2]->text().isEmpty());
+        QCOMPARE(t.ended, 0);
+    }
+
     void aWindowUnloadedUnderItsOwnBoxStopsItsHandler()
     {
         TestApp t;
@@ -188,6 +240,8 @@ private slots:
         t.messages.whileOpen.push_back([&] { t.forms().unload<Form12>(); });
         QTest::mouseClick(login.Image5, Qt::LeftButton);
         QCOMPARE(t.messages.realBoxes, 1);
+        // The box closed with its window, before its timer could answer it.
+        QCOMPARE(t.messages.closedUnanswered(), 1);
         QVERIFY(!anyBoxOpen());
         // The confirmation was never given: the examinee window stays hidden.
         QVERIFY(!t.forms().isLoaded<Form13>() || !t.forms().get<Form13>().isVisible());

@@ -39,15 +39,7 @@ void runClock(Form20 &f, int fromSecond, int toSecond)
     }
 }
 
-// An examination that has started, its timers stopped so that the test drives them.
-Form20 &examination(TestApp &t)
-{
-    road::start(t, 0.3);
-    Form20 &toolbar = t.forms().get<Form20>();
-    toolbar.Timer1->setEnabled(false);
-    toolbar.Timer2->setEnabled(false);
-    return toolbar;
-}
+using road::examination;
 
 int timeUpMessages(const TestApp &t)
 {
@@ -221,47 +213,38 @@ private slots:
         QCOMPARE(fresh.Label21->caption(), QStringLiteral(" 0"));
     }
 
-    void timeUpWhileTheSectionsAreHidden_data()
+    // Time-up closes the operation sections for good, whatever the hide
+    // label read: no click on it brings them back.
+    void timeUpClosesTheSectionsForGood_data()
     {
+        QTest::addColumn<bool>("hiddenBefore");
         QTest::addColumn<int>("clicksAfter");
-        QTest::addColumn<bool>("shownAfter");
-        QTest::newRow("one click shows them") << 1 << true;
-        QTest::newRow("two clicks hide them again") << 2 << false;
+        QTest::newRow("hidden, then one click") << true << 1;
+        QTest::newRow("hidden, then two clicks") << true << 2;
+        QTest::newRow("shown, then one click") << false << 1;
+        QTest::newRow("shown, then two clicks") << false << 2;
     }
-    void timeUpWhileTheSectionsAreHidden()
+    void timeUpClosesTheSectionsForGood()
     {
+        QFETCH(bool, hiddenBefore);
         QFETCH(int, clicksAfter);
-        QFETCH(bool, shownAfter);
         TestApp t;
         Form20 &f = examination(t);
-        click(f.Label6);
-        QCOMPARE(f.Label6->caption(), QStringLiteral("显示试题"));
-        QVERIFY(!t.forms().get<Form16>().isVisible());
+        if (hiddenBefore) {
+            click(f.Label6);
+            QVERIFY(!t.forms().get<Form16>().isVisible());
+        }
+        const QString caption = f.Label6->caption();
+        QCOMPARE(caption, hiddenBefore ? QStringLiteral("显示试题") : QStringLiteral("隐藏试题"));
         runClock(f, 0, 5607);
         QVERIFY(!t.forms().isLoaded<Form16>());
-        QCOMPARE(f.Label6->caption(), QStringLiteral("显示试题"));
-        t.forms().get<Form15>().hide();
+        t.forms().get<Form15>().close();
         settle();
         for (int i = 0; i < clicksAfter; ++i)
             click(f.Label6);
-        QVERIFY(t.forms().isLoaded<Form16>());
-        QCOMPARE(t.forms().get<Form16>().isVisible(), shownAfter);
-        QCOMPARE(f.Label6->caption(), shownAfter ? QStringLiteral("隐藏试题") : QStringLiteral("显示试题"));
-        // A fresh window: its texts copied again.
-        QCOMPARE(t.forms().get<Form16>().Text[1]->text(), t.app->items.ItemStem[21]);
-    }
-
-    void afterTimeUpHideLoadsAFreshWindowHidden()
-    {
-        TestApp t;
-        Form20 &f = examination(t);
-        runClock(f, 0, 5607);
-        QCOMPARE(f.Label6->caption(), QStringLiteral("隐藏试题"));
-        click(f.Label6);
-        QVERIFY(t.forms().isLoaded<Form16>());
-        QVERIFY(!t.forms().get<Form16>().isVisible());
-        click(f.Label6);
-        QVERIFY(t.forms().get<Form16>().isVisible());
+        settle();
+        QVERIFY(!t.forms().isLoaded<Form16>());
+        QCOMPARE(f.Label6->caption(), caption);
     }
 
     void hideAndShowKeepTheWindow()

@@ -87,12 +87,14 @@ MsgAnswer FakeMessageBoxes::ask(QWidget *parent, const MessageRequest &request)
     // The timer answers exactly the box this call shows, never a later box
     // that happens to show the same text.
     NextBoxCatcher catcher;
-    QTimer::singleShot(answerAfterMs, qApp, [target = catcher.box, scripted, during] {
+    QTimer::singleShot(answerAfterMs, qApp, [target = catcher.box, closed = m_closedUnanswered, scripted, during] {
         if (during)
             during();
         QMessageBox *box = target->data();
-        if (!box || !box->isVisible())
-            return;  // closed meanwhile, with its window
+        if (!box || !box->isVisible()) {
+            ++*closed;  // closed meanwhile, with its window
+            return;
+        }
         QAbstractButton *button = scripted ? box->button(standardButton(*scripted)) : nullptr;
         if (!button)
             button = box->defaultButton();

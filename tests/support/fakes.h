@@ -41,6 +41,13 @@ public:
     // Picks the answer when none is scripted (the first button when empty).
     std::function<std::optional<MsgAnswer>(const MessageRequest &)> chooseAnswer;
     int realBoxes = 0;  // real boxes shown
+    // Real boxes whose timer found them closed already (with their window),
+    // so that nobody answered them. Counted when the timer fires.
+    int closedUnanswered() const { return *m_closedUnanswered; }
+
+private:
+    // Shared with the timers, which may fire after this fake is gone.
+    std::shared_ptr<int> m_closedUnanswered = std::make_shared<int>(0);
 };
 
 // A real message box is on screen.
