@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "exam/form10_paper_chooser.h"
+#include "exam/exam_state.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form12_login.h"
 #include "exam/form13_examinee.h"
@@ -139,6 +140,7 @@ private slots:
         QTest::newRow("Form20") << 13530 << 630;
         QTest::newRow("Form16") << 11985 << 8115;
         QTest::newRow("Form11") << 15240 << 9570;
+        QTest::newRow("Form11 ended") << 15240 << 9570;
         QTest::newRow("Form37") << 8955 << 6210;
         QTest::newRow("Form47") << 9645 << 7065;
         QTest::newRow("Form53") << 10890 << 8385;  // as wide as its picture
@@ -201,6 +203,14 @@ private slots:
                  Form16 &sections = t.forms().show<Form16>();
                  sections.Image3_Click();
                  return t.forms().get<Form11>();
+             }},
+            {"Form11 ended", [&]() -> Form & {
+                 t.forms().get<Form10>().Combo1->setText(QStringLiteral("第8套"));
+                 t.forms().show<Form16>().Image3_Click();
+                 Form11 &choice = t.forms().get<Form11>();
+                 choice.Option1[1]->setValue(true);
+                 endExamination(*t.app);
+                 return choice;
              }},
             {"Form1", [&]() -> Form & {
                  t.forms().get<Form10>().Combo1->setText(QStringLiteral("第8套"));
