@@ -33,6 +33,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -408,6 +409,9 @@ private slots:
     }
 
 private:
+    // The grading rows' answers when the examination was first seen over.
+    std::optional<QStringList> m_answersAtEnd;
+
     void checkState(TestApp &t, int step, quint32 seed)
     {
         const QString where = QStringLiteral(" at step %1 (seed %2)").arg(step).arg(seed);
@@ -441,6 +445,22 @@ private:
                 QVERIFY2(letter.isEmpty() || (QStringLiteral("ABCD").contains(letter) && letter.size() == 1),
                          qPrintable(letter + where));
                 QVERIFY2(k <= 20 || (score.isEmpty() && letter.isEmpty()), qPrintable(QStringLiteral("row %1").arg(k) + where));
+            }
+        }
+        // Once the examination is over no option takes an answer, and the
+        // answers of the grading rows stay as they were at the end.
+        if (!t.app->ExaminationOver || !forms.isLoaded<Form1>()) {
+            m_answersAtEnd.reset();
+        } else {
+            QStringList answers;
+            for (int k = 1; k <= 20; ++k)
+                answers.append(forms.get<Form1>().Text5[k]->text());
+            if (!m_answersAtEnd)
+                m_answersAtEnd = answers;
+            QVERIFY2(answers == *m_answersAtEnd, qPrintable(QStringLiteral("an answer after the end") + where));
+            if (forms.isLoaded<Form11>()) {
+                for (vb::OptionButton *option : forms.get<Form11>().Option1)
+                    QVERIFY2(!option->isEnabled(), qPrintable(QStringLiteral("an option open after the end") + where));
             }
         }
         // The operation-section window always has a page in front.
