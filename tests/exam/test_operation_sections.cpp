@@ -6,8 +6,8 @@
 #include "fakes.h"
 #include "ink_bands.h"
 
-#include "exam/form10_paper_chooser.h"
 #include "common/paper_label.h"
+#include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
 #include "exam/form16_operation_sections.h"
@@ -305,10 +305,10 @@ private slots:
                 f = &startTraining(t, QStringLiteral("第%1套").arg(run));
             }
             QVERIFY(f->isVisible());
+            const std::array<std::array<vb::ClickArea *, 6> *, 5> tabs = {&f->Image13, &f->Image14, &f->Image15,
+                                                                           &f->Image6, &f->Image9};
             for (int i = 1; i <= 5; ++i) {
-                click(f->Image13[std::size_t(f->pageShown() - 1)]);  // any tab, then the section's own
-                const std::array<std::array<vb::ClickArea *, 6> *, 5> tabs = {&f->Image13, &f->Image14, &f->Image15,
-                                                                               &f->Image6, &f->Image9};
+                // The section's tab, on the page in front.
                 click((*tabs[std::size_t(i - 1)])[std::size_t(f->pageShown() - 1)]);
                 QCOMPARE(f->pageShown(), i + 1);
                 vb::TextBox *box = f->Text[std::size_t(i)];
