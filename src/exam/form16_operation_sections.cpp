@@ -12,6 +12,7 @@
 #include "platform/message_boxes.h"
 #include "platform/office_suite.h"
 #include "runtime/block_edit_menu.h"
+#include "runtime/spaced_text.h"
 #include "runtime/units.h"
 #include "small_windows/form31_prompt.h"
 #include "small_windows/form9_review.h"
@@ -74,6 +75,7 @@ Form16::Form16(AppContext &app) : Form(app)
         const int textTop = page == 2 ? 1200 : page == 4 ? 1800 : 1680;
         const int textHeight = page == 2 ? 6135 : page == 4 ? 5535 : 5655;
         vb::TextBox *text = new vb::TextBox(frame, QStringLiteral("Text%1").arg(s + 1), 120, textTop, 11775, textHeight);
+        vb::spaceLines(text);  // full-width quotation marks clear of the line above
         text->setLocked(true);
         text->setFont(vb::font(QStringLiteral("宋体"), 12));
         vb::applyBlockEditMenu(text, popmenu);

@@ -128,6 +128,11 @@ Form3::Form3(AppContext &app) : Form(app)
     Label2 = label(Frame1, "Label2", QString(), 5280, 240, 2895, 375);
     Label2->setBorder(true);
     Label2->setFont(vb::font(QStringLiteral("楷体_GB2312"), 14.25, true));
+    // One line that keeps the cell's size, centred between the borders (set
+    // at the top, the framed label's indent would push it onto the bottom
+    // border); the title is fitted to the cell when written.
+    Label2->setWordWrap(false);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     {
         QPalette p = Label2->palette();
         p.setColor(QPalette::Window, p.color(QPalette::Base));
@@ -277,6 +282,7 @@ void showQuizAnalysis(Form &quizWindow, QuizSide side, const QString &itemText, 
     app.forms.hide(quizWindow);
     Form3 &analysis = app.forms.show<Form3>();
     analysis.Label2->setCaption(itemText);
+    analysis.Label2->fitCaptionWidth();  // the longest titles show whole
     analysis.Review->setCaption(QString());  // no review of an earlier quiz under this one
     for (int q = 1; q <= 40; ++q) {
         analysis.learnerCell[q - 1]->setCaption(answers[q - 1]);

@@ -231,14 +231,36 @@ void Label::setBorder(bool single)
 
 void Label::fitCaptionWidth()
 {
-    QFont f = font();
+    // Fitted from the label's own font, not from what an earlier caption made of it.
+    if (!m_fitted || font() != m_fittedFont)
+        m_ownFont = font();
+    QFont f = m_ownFont;
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    const int room = contentsRect().width() - 2 * margin();
+    int room = contentsRect().width() - 2 * margin();
+    // A framed label without an indent of its own keeps half an "x" free on
+    // the side it aligns to.
+    int inset = indent();
+    if (inset < 0 && frameWidth() > 0)
+        inset = QFontMetrics(f).horizontalAdvance(u'x') / 2 - margin();
+    if (inset > 0 && (alignment() & (Qt::AlignLeft | Qt::AlignRight)))
+        room -= inset;
     const int needed = QFontMetrics(f).horizontalAdvance(text());
     const qsizetype gaps = text().size();
-    if (needed > room && gaps > 0)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, -std::ceil(qreal(needed - room) / qreal(gaps)));
+    if (needed > room && gaps > 0) {
+        // Closer by up to an eighth of the characters' size; closer still,
+        // neighbouring characters would run into each other: then a smaller
+        // size, one pixel at a time, its characters set as the font sets them.
+        const int closer = int(std::ceil(qreal(needed - room) / qreal(gaps)));
+        if (closer <= std::max(1, QFontInfo(f).pixelSize() / 8)) {
+            f.setLetterSpacing(QFont::AbsoluteSpacing, -closer);
+        } else {
+            while (QFontMetrics(f).horizontalAdvance(text()) > room && f.pointSizeF() > 6)
+                f.setPointSizeF(f.pointSizeF() - 0.75);
+        }
+    }
     setFont(f);
+    m_fittedFont = f;
+    m_fitted = true;
 }
 
 void Label::setLink(bool handCursor)

@@ -99,7 +99,9 @@ public:
     void setLink(bool handCursor);
     // Sets the characters a little closer when a one-line caption is wider
     // than the label (this machine's fonts run wider than the layouts were
-    // measured with), so that no character is cut.
+    // measured with), so that no character is cut; a caption too long for
+    // that takes a smaller size of the label's font. Called again for
+    // another caption, it starts from the label's own font.
     void fitCaptionWidth();
 
 protected:
@@ -107,6 +109,9 @@ protected:
 
 private:
     void fitHeight();
+    QFont m_ownFont;
+    QFont m_fittedFont;
+    bool m_fitted = false;
 };
 
 class CommandButton : public QPushButton {

@@ -193,7 +193,7 @@ QList<int> Form7::taskLineMiddles() const
 
 void Form7::placeHintButtons()
 {
-    QList<int> middles = taskLineMiddles();
+    const QList<int> middles = taskLineMiddles();
     if (middles.isEmpty()) {
         for (std::size_t i = 0; i < Command1.size(); ++i) {
             Command1[i]->move(Command1[i]->x(), m_designTops[i]);
@@ -201,12 +201,13 @@ void Form7::placeHintButtons()
         }
         return;
     }
-    // The buttons of a set with fewer tasks (their fillers) follow the last task.
-    const int step = 2 * vb::linePitch(Label3->font()).pitch;
-    while (middles.size() < int(Command1.size()))
-        middles << middles.back() + step;
     for (std::size_t i = 0; i < Command1.size(); ++i) {
         vb::CommandButton *button = Command1[i];
+        if (int(i) >= middles.size()) {
+            // Past the set's last task: no task, so no hint and no button.
+            button->setVisible(false);
+            continue;
+        }
         // Into the buttons' column, which stands level with the task area.
         const int middle = Label3->mapTo(Frame3, QPoint(0, middles[int(i)])).y() - Frame2->y();
         button->move(button->x(), middle - button->height() / 2);

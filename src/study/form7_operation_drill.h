@@ -31,7 +31,7 @@ public:
     vb::Frame *Frame3;
     vb::Label *Label1;  // how to ask for a hint
     vb::Frame *Frame2;
-    std::array<vb::CommandButton *, 5> Command1{};  // "?" hints of tasks 1 to 5
+    std::array<vb::CommandButton *, 5> Command1{};  // "?" hints of tasks 1 to 5, one per task of the set
     QScrollArea *Label3Area;  // the bordered task area the task list scrolls in
     vb::SpacedLabel *Label3;  // task list of the chosen set
     vb::Frame *Frame1;
@@ -63,7 +63,8 @@ private:
     QList<int> taskLineMiddles() const;
     // The task set chosen in the list; none when the list is empty.
     const OperationTaskSet *chosenSet() const;
-    // Puts each "?" beside the first line of its task, where the list has scrolled to.
+    // Puts each "?" beside the first line of its task, where the list has
+    // scrolled to; the buttons past the set's last task are not shown.
     void placeHintButtons();
     // The buttons that act on a task set work only while one is shown.
     void enableSetButtons(bool on);

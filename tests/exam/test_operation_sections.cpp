@@ -2,8 +2,11 @@
 // start of the multiple-choice section, the examinee-folder buttons, the
 // reference answers, the office programs and the browser.
 #include "clicks.h"
+#include "exam_road.h"
 #include "fakes.h"
+#include "ink_bands.h"
 
+#include "common/paper_label.h"
 #include "exam/form10_paper_chooser.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
@@ -17,6 +20,7 @@
 #include "small_windows/form9_review.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -283,6 +287,53 @@ private slots:
         Form16 &again = t.forms().show<Form16>();
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!again.Command4[i]->isVisible());
+    }
+
+    // The task texts of the five sections set their lines clear of each
+    // other, full-width quotation marks included, at the top and scrolled to
+    // the end: in training on every paper, and in the examination.
+    void taskLinesStandClear()
+    {
+        int quoted = 0;
+        for (int run = 0; run <= PaperCount; ++run) {
+            TestApp t;
+            Form16 *f = nullptr;
+            if (run == 0) {
+                road::start(t, 0.5);
+                f = &t.forms().get<Form16>();
+            } else {
+                f = &startTraining(t, QStringLiteral("第%1套").arg(run));
+            }
+            QVERIFY(f->isVisible());
+            const std::array<std::array<vb::ClickArea *, 6> *, 5> tabs = {&f->Image13, &f->Image14, &f->Image15,
+                                                                           &f->Image6, &f->Image9};
+            for (int i = 1; i <= 5; ++i) {
+                // The section's tab, on the page in front.
+                click((*tabs[std::size_t(i - 1)])[std::size_t(f->pageShown() - 1)]);
+                QCOMPARE(f->pageShown(), i + 1);
+                vb::TextBox *box = f->Text[std::size_t(i)];
+                const QString text = box->text();
+                QVERIFY(!text.trimmed().isEmpty());
+                const int lineInk = QFontMetrics(box->font()).tightBoundingRect(text).height();
+                QScrollBar *scroll = box->verticalScrollBar();
+                QCoreApplication::processEvents();  // the box lays its text out when it is seen
+                for (bool end : {false, true}) {
+                    scroll->setValue(end ? scroll->maximum() : 0);
+                    const QImage view = box->viewport()->grab().toImage();
+                    const QString where = QStringLiteral("%1, %2, scrolled %3: ")
+                                              .arg(run == 0 ? QStringLiteral("examination") : QStringLiteral("第%1套").arg(run))
+                                              .arg(QStringLiteral("Text%1").arg(i))
+                                              .arg(scroll->value());
+                    const qsizetype lines = inkBands(view).size();
+                    QVERIFY2(lines >= 1, qPrintable(where));
+                    // Quotation marks on lines below others: where they would touch.
+                    quoted += !end && lines >= 3 && text.contains(QStringLiteral("“"));
+                    const QString touching = touchingLines(view, lineInk);
+                    QVERIFY2(touching.isEmpty(), qPrintable(where + touching));
+                }
+            }
+        }
+        QVERIFY(quoted >= PaperCount);
     }
 
     void rightButtonNeverOpensTheEditMenu()

@@ -3,6 +3,7 @@
 // question number and "返回" to the quiz window that serves the item.
 #include "clicks.h"
 #include "fakes.h"
+#include "ink_bands.h"
 
 #include "quiz/form29_quiz.h"
 #include "quiz/form3_quiz_analysis.h"
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+
+#include <map>
 
 namespace {
 
@@ -111,6 +114,72 @@ QStringList messages(const TestApp &t)
     return texts;
 }
 
+// The quiz window on screen.
+QuizWindow &shownQuiz(TestApp &t)
+{
+    if (t.forms().isLoaded<Form29>() && t.forms().get<Form29>().isVisible())
+        return t.forms().get<Form29>();
+    return t.forms().get<Form4>();
+}
+
+// What is wrong with the title cell as the window draws it: its border stands
+// where the cell is placed (5280, 240; 2895 by 375 in the title frame) and
+// the title's ink lies inside it, on one line, clear of the border; nothing
+// is drawn just below it. Empty when nothing is wrong; the rows of the
+// title's ink go to inkRows.
+QString titleCellFault(Form3 &f, const QString &title, int &inkRows)
+{
+    const QImage shot = f.grab().toImage();
+    const QRect placed = vb::rect(5280, 240, 2895, 375);
+    const QRect cell(f.Frame1->mapTo(&f, placed.topLeft()), placed.size());
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+        if (!darkInk(shot.pixel(x, cell.top())) || !darkInk(shot.pixel(x, cell.bottom())))
+            return QStringLiteral("border broken at column %1").arg(x - cell.left());
+    }
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        if (!darkInk(shot.pixel(cell.left(), y)) || !darkInk(shot.pixel(cell.right(), y)))
+            return QStringLiteral("border broken at row %1").arg(y - cell.top());
+    }
+    const QRect inside = cell.adjusted(1, 1, -1, -1);
+    const QList<std::pair<int, int>> rows = inkBands(shot, inside);
+    QString drawn;
+    for (const auto &band : rows)
+        drawn += QStringLiteral(" %1-%2").arg(band.first - inside.top()).arg(band.second - inside.top());
+    if (rows.size() != 1)
+        return QStringLiteral("%1 bands of ink in the cell:%2").arg(rows.size()).arg(drawn);
+    inkRows = rows[0].second - rows[0].first + 1;
+    const int lineInk = QFontMetrics(vb::font(QStringLiteral("楷体_GB2312"), 14.25, true)).tightBoundingRect(title).height();
+    if (rows[0].second - rows[0].first + 1 > lineInk || rows[0].first <= inside.top() || rows[0].second >= inside.bottom())
+        return QStringLiteral("not one line clear of the border (%1 rows of %2):%3").arg(lineInk).arg(inside.height()).arg(drawn);
+    // Columns: a clear column on either side, so no character is cut by the border.
+    const QTransform turn = QTransform().rotate(90);
+    const QImage turned = shot.copy(inside).transformed(turn);
+    const QList<std::pair<int, int>> columns = inkBands(turned);
+    if (columns.isEmpty() || columns.front().first <= 0 || columns.back().second >= turned.height() - 1)
+        return QStringLiteral("ink runs into the side of the cell");
+    // Chinese characters do not run into each other: a run of ink columns
+    // holds one character, or two that touch (characters set a little
+    // closer), never more, and most characters stand alone.
+    if (std::all_of(title.cbegin(), title.cend(), [](QChar c) { return c.script() == QChar::Script_Han; })) {
+        const QFontMetrics design(vb::font(QStringLiteral("楷体_GB2312"), 14.25, true));
+        int widest = 0;
+        for (const QChar c : title)
+            widest = std::max(widest, design.boundingRect(c).width());
+        QString runs;
+        bool apart = 4 * columns.size() >= 3 * title.size();
+        for (const auto &run : columns) {
+            runs += QStringLiteral(" %1").arg(run.second - run.first + 1);
+            apart = apart && run.second - run.first + 1 <= 2 * widest;
+        }
+        if (!apart)
+            return QStringLiteral("characters run into each other (widest %1):%2").arg(widest).arg(runs);
+    }
+    const QRect below(cell.left(), cell.bottom() + 1, cell.width(), 4);
+    if (!inkBands(shot, below).isEmpty())
+        return QStringLiteral("ink below the cell");
+    return {};
+}
+
 } // namespace
 
 class TestQuizAnalysis : public QObject {
@@ -129,6 +198,7 @@ private slots:
     void verdictBoxIsReadOnly();
     void reviewDisplayShowsEveryReviewWhole();
     void titleWithoutReviews();
+    void titlesShowWholeInTheirCell();
     void quizReturnUnloadsTheAnalysis();
 };
 
@@ -451,6 +521,38 @@ void TestQuizAnalysis::titleWithoutReviews()
     QVERIFY(f.Review->caption().contains(QStringLiteral("计算机系统")));
     click(f.Command5);
     QVERIFY(t.forms().get<Form4>().isVisible());
+}
+
+// Every title the quiz windows grade shows whole on one line inside the title
+// cell, its border kept: the four long ones, and the short ones after them.
+void TestQuizAnalysis::titlesShowWholeInTheirCell()
+{
+    const QStringList longTitles{QStringLiteral("因特网的初步知识和简单应用"), QStringLiteral("PowerPoint2003的使用"),
+                                 QStringLiteral("PowerPoint 2010的使用"), QStringLiteral("因特网基础与简单应用")};
+    // A short title first, and again after the longest.
+    const QStringList titles{basics, longTitles[0], basics, longTitles[1], QStringLiteral("计算机系统"), longTitles[2], word,
+                             longTitles[3], xp, excelNew, QStringLiteral("Word2003的使用"), QStringLiteral("Excel2003的使用")};
+    std::map<QString, int> inkRows;
+    TestApp t;
+    openQuiz(t);
+    for (const QString &title : titles) {
+        QuizWindow &quiz = shownQuiz(t);
+        // Picked from the list where the window offers it, typed otherwise.
+        if (quiz.Combo1->findText(title, Qt::MatchExactly) >= 0)
+            pick(quiz, title);
+        else
+            type(quiz, title);
+        click(shownQuiz(t).Command1);
+        Form3 &f = t.forms().get<Form3>();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.Label2->caption(), title);
+        int rows = 0;
+        const QString fault = titleCellFault(f, title, rows);
+        QVERIFY2(fault.isEmpty(), qPrintable(title + QStringLiteral(": ") + fault));
+        // A title shows as it did before, whatever came in between.
+        QCOMPARE(inkRows.try_emplace(title, rows).first->second, rows);
+        click(f.Command5);
+    }
 }
 
 void TestQuizAnalysis::quizReturnUnloadsTheAnalysis()

@@ -206,6 +206,10 @@ void compareWithGrid(const QList<SourceCell> &cells, const QStringList &grid)
     QCOMPARE(names.size(), nameCount);
 }
 
+// The number of tasks of each set, in bank order: the number of "?" buttons it shows.
+constexpr int taskCounts[] = {4, 5, 5, 5, 3, 2, 5, 5, 5, 5, 5, 5, 4, 4, 2, 1, 3, 4, 5, 4, 4, 4,
+                              4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 3, 4, 3, 5, 5, 4, 4, 5, 4, 5};
+
 // Chooses the set entry at this row as a learner does.
 void chooseSet(Form7 &tasks, int row)
 {
@@ -278,6 +282,8 @@ private slots:
     // set chosen, its task list read and every "?" pressed.
     void everySetShowsItsTasksAndHints()
     {
+        const auto all = operationTaskSets();
+        QCOMPARE(int(all.size()), int(std::size(taskCounts)));
         int checked = 0;
         for (const auto &[module, section] : sectionsWithSets()) {
             TestApp t;
@@ -302,7 +308,8 @@ private slots:
                 QCOMPARE(tasks->Label3Area->verticalScrollBar()->value(), 0);
                 if (needed > tasks->Label3Area->viewport()->height())
                     QVERIFY(tasks->Label3Area->verticalScrollBar()->maximum() > 0);
-                for (int k = 0; k < 5; ++k) {
+                const int count = taskCounts[&set - all.data()];
+                for (int k = 0; k < count; ++k) {
                     scrollToButton(*tasks, k);
                     click(tasks->Command1[std::size_t(k)]);
                     Form30 &hint = t.forms().get<Form30>();
@@ -396,17 +403,6 @@ private slots:
                                            << s("  （1）打开“电脑学习”文件夹，然后单击工具栏上“查看”下的“详细资料”即可.");
         QTest::newRow("基本操作 第二套 0") << excel << s("基本操作") << 1 << 0
                                           << s("单击单元格，然后单击数据编辑区，在编辑区内修改或编辑内容即可. ");
-        QTest::newRow("Windows 7 第一套 4") << w7 << s("Windows 7操作系统") << 0 << 4 << QStringLiteral("  ");
-        QTest::newRow("表格 第二套 4") << word << s("Word表格的制作") << 1 << 4 << QStringLiteral("   ");
-        QTest::newRow("图文混排 第二套 1") << word << s("Word的图文混排功能") << 1 << 1 << QStringLiteral("  ");
-        QTest::newRow("图文混排 第二套 2") << word << s("Word的图文混排功能") << 1 << 2 << QStringLiteral(" ");
-        QTest::newRow("图表 第一套 3") << excel << s("图表") << 0 << 3 << s(" 。");
-        QTest::newRow("图表 第一套 4") << excel << s("图表") << 0 << 4 << QStringLiteral(" .");
-        QTest::newRow("图表 第二套 3") << excel << s("图表") << 1 << 3 << QStringLiteral(" ");
-        QTest::newRow("图表 第二套 4") << excel << s("图表") << 1 << 4 << QStringLiteral(" .");
-        QTest::newRow("数据库操作 第二套 4") << excel << s("工作表中的数据库操作") << 1 << 4 << QString();
-        QTest::newRow("插入表格 3") << ppt << s("插入表格") << 0 << 3 << s("。");
-        QTest::newRow("插入表格 4") << ppt << s("插入表格") << 0 << 4 << QStringLiteral(" ");
     }
     void hints()
     {
@@ -518,23 +514,21 @@ private slots:
 
     // Each "?" stands beside the first line of its own task, found in the
     // drawn task list by the task's number, never beside an instruction or a
-    // closing line; the buttons past the last task follow it; all of them move
-    // with the list when it scrolls. Every set, by its key.
+    // closing line; all of them move with the list when it scrolls. A set with
+    // fewer than five tasks shows no "?" past its last task, wherever the list
+    // stands. Every set, by its key.
     void hintButtonsStandBesideTheirTasks_data()
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("section");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("taskCount");
-        // The number of tasks of each set, in bank order.
-        const int counts[] = {4, 5, 5, 5, 3, 2, 5, 5, 5, 5, 5, 5, 4, 4, 2, 1, 3, 4, 5, 4, 4, 4,
-                              4, 4, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5, 3, 4, 3, 5, 5, 4, 4, 5, 4, 5};
         const auto all = operationTaskSets();
-        QCOMPARE(int(all.size()), int(std::size(counts)));
+        QCOMPARE(int(all.size()), int(std::size(taskCounts)));
         for (std::size_t i = 0; i < all.size(); ++i) {
             const OperationTaskSet &set = all[i];
             QTest::addRow("%d %s %d", int(i + 1), set.section, set.setIndex)
-                << s(set.module) << s(set.section) << std::max(set.setIndex, 0) << counts[i];
+                << s(set.module) << s(set.section) << std::max(set.setIndex, 0) << taskCounts[i];
         }
     }
     void hintButtonsStandBesideTheirTasks()
@@ -595,32 +589,26 @@ private slots:
             const QString where = QStringLiteral("scrolled %1").arg(position);
             const int viewTop = tasks->Label3->mapFrom(tasks->Label3Area->viewport(), QPoint(0, 0)).y();
             const int viewBottom = viewTop + tasks->Label3Area->viewport()->height();
-            int lastMiddle = -1;
-            int lastBottom = -1;
             for (std::size_t i = 0; i < tasks->Command1.size(); ++i) {
                 vb::CommandButton *button = tasks->Command1[i];
+                if (int(i) >= taskCount) {
+                    QVERIFY2(!button->isVisible(), qPrintable(QStringLiteral("button %1, %2").arg(i).arg(where)));
+                    continue;
+                }
                 const int top = tasks->Label3->mapFromGlobal(button->mapToGlobal(QPoint(0, 0))).y();
                 const int middle = top + button->height() / 2;
                 QCOMPARE(button->isVisible(), middle >= viewTop && middle <= viewBottom);
-                if (int(i) < taskCount) {
-                    const std::pair<int, int> line = firstLines[taskParagraph[int(i)]];
-                    QVERIFY2(middle >= line.first - 1 && middle <= line.second + 1,
-                             qPrintable(QStringLiteral("button %1 at %2, the first line of task %3 (%4) at %5 to %6, %7")
-                                            .arg(i)
-                                            .arg(middle)
-                                            .arg(i + 1)
-                                            .arg(paragraphs[taskParagraph[int(i)]].left(12))
-                                            .arg(line.first)
-                                            .arg(line.second)
-                                            .arg(where)));
-                    seen[int(i)] = seen[int(i)] || button->isVisible();
-                } else {
-                    // Past the last task: below it, in order, none over another.
-                    const std::pair<int, int> last = firstLines[taskParagraph.back()];
-                    QVERIFY2(middle > last.second && middle > lastMiddle && top >= lastBottom, qPrintable(where));
-                }
-                lastMiddle = middle;
-                lastBottom = top + button->height();
+                const std::pair<int, int> line = firstLines[taskParagraph[int(i)]];
+                QVERIFY2(middle >= line.first - 1 && middle <= line.second + 1,
+                         qPrintable(QStringLiteral("button %1 at %2, the first line of task %3 (%4) at %5 to %6, %7")
+                                        .arg(i)
+                                        .arg(middle)
+                                        .arg(i + 1)
+                                        .arg(paragraphs[taskParagraph[int(i)]].left(12))
+                                        .arg(line.first)
+                                        .arg(line.second)
+                                        .arg(where)));
+                seen[int(i)] = seen[int(i)] || button->isVisible();
             }
         }
         // The "?" of every task can be brought into view.

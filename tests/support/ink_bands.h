@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QString>
 
 #include <utility>
 
@@ -33,4 +34,19 @@ inline QList<std::pair<int, int>> inkBands(const QImage &image, QRect area = {},
             bands.back().second = y;
     }
     return bands;
+}
+
+// Where drawn lines of text touch: a band of ink rows taller than one line's
+// ink holds two lines run together. Empty when a clear row stands between
+// every two lines.
+inline QString touchingLines(const QImage &view, int lineInk)
+{
+    const QList<std::pair<int, int>> bands = inkBands(view);
+    bool touching = false;
+    QString drawn;
+    for (const auto &band : bands) {
+        drawn += QStringLiteral(" %1-%2").arg(band.first).arg(band.second);
+        touching = touching || band.second - band.first + 1 > lineInk;
+    }
+    return touching ? QStringLiteral("lines run together (one line's ink is %1 rows):%2").arg(lineInk).arg(drawn) : QString();
 }
