@@ -182,17 +182,27 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         // Whether the folder is there, or why that cannot be told.
         const FolderFault there = drive->folderFault(path);
         FolderFault fault = there;
+        // Where the cause lies: the folder itself, or what a delete found inside it.
+        QString below;
+        auto remove = [&] {
+            if (drive->deleteFolder(path))
+                return FolderFault::None;
+            const QString place = drive->lastFaultPlace();
+            if (place.startsWith(path, Qt::CaseInsensitive))
+                below = place.mid(path.size());
+            return drive->lastFault();
+        };
         switch (step.verb) {
         case FolderVerb::Reset:
             // A folder that could not be deleted is not made again: its cause stands.
             if (there == FolderFault::None)
-                fault = drive->deleteFolder(path) ? FolderFault::None : drive->lastFault();
+                fault = remove();
             if (fault == FolderFault::None || fault == FolderFault::Missing)
                 fault = drive->createFolder(path) ? FolderFault::None : drive->lastFault();
             break;
         case FolderVerb::Delete:
             if (there == FolderFault::None)
-                fault = drive->deleteFolder(path) ? FolderFault::None : drive->lastFault();
+                fault = remove();
             else if (there == FolderFault::Missing || there == FolderFault::NotAFolder || there == FolderFault::Link)
                 fault = FolderFault::None;  // no folder of that name to delete
             break;
@@ -202,7 +212,7 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         }
         const bool ok = fault == FolderFault::None;
         if (!ok)
-            failures << failureLine(QStringLiteral("考生文件夹\\") + relative, fault);
+            failures << failureLine(QStringLiteral("考生文件夹\\") + relative + below, fault);
     }
 }
 
