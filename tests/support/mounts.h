@@ -21,7 +21,8 @@ namespace mounts {
 class Mount {
 public:
     // A memory file system on the folder `at`, its top folder with `mode`.
-    static Mount memory(const QString &at, const char *mode)
+    static Mount memory(const QString &at, const char *mode) { return memory(QFile::encodeName(at), mode); }
+    static Mount memory(const QByteArray &at, const char *mode)
     {
         Mount m(at);
         const QByteArray options = QByteArray("size=1m,mode=") + mode;
@@ -31,8 +32,11 @@ public:
     // The folder `from` bound onto the folder `at`, read-only when asked.
     static Mount bind(const QString &from, const QString &at, bool readOnly = false)
     {
+        return bind(QFile::encodeName(from), QFile::encodeName(at), readOnly);
+    }
+    static Mount bind(const QByteArray &source, const QByteArray &at, bool readOnly = false)
+    {
         Mount m(at);
-        const QByteArray source = QFile::encodeName(from);
         m.attach(::mount(source.constData(), m.m_at.constData(), nullptr, MS_BIND, nullptr));
         if (m.ok() && readOnly
             && ::mount(nullptr, m.m_at.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
@@ -54,7 +58,7 @@ public:
     QString error() const { return m_error; }
 
 private:
-    explicit Mount(const QString &at) : m_at(QFile::encodeName(at)) {}
+    explicit Mount(const QByteArray &at) : m_at(at) {}
     void attach(int result)
     {
         m_mounted = result == 0;
