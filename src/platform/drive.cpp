@@ -523,6 +523,13 @@ bool Drive::fail(int error)
     return fail(folderFaultOf(error));
 }
 
+bool Drive::failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt)
+{
+    if (fault == FolderFault::MountPoint && mountAt > 0)
+        m_faultPlace = QStringLiteral("c:\\") + parts.mid(0, mountAt).join(QLatin1Char('\\'));
+    return fail(fault);
+}
+
 QByteArray Drive::resolve(int dirFd, const QString &name, bool *exists) const
 {
     const QByteArray exact = QFile::encodeName(name);
@@ -548,7 +555,7 @@ int Drive::openRoot() const
     return ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) const
+int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt) const
 {
     if (const int error = injected(m_failure, DriveStep::Open, QFile::encodeName(m_root))) {
         fault = folderFaultOf(error);
@@ -582,6 +589,8 @@ int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) c
                 home = fileSystemOf(st);
             } else if (elsewhere(home, fileSystemOf(st), name, m_mounts)) {
                 fault = FolderFault::MountPoint;
+                if (mountAt)
+                    *mountAt = i + 1;
                 return -1;
             }
         }
@@ -639,9 +648,10 @@ bool Drive::makeDirectory(const QString &windowsPath)
         return fail(FolderFault::BadName);
     // The parent, reached without links.
     FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size() - 1, fault));
+    qsizetype mountAt = 0;
+    const Fd dir(walk(parts, parts.size() - 1, fault, &mountAt));
     if (dir.get() < 0)
-        return fail(fault);
+        return failOnTheWay(fault, parts, mountAt);
     bool exists = false;
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (exists) {
@@ -668,9 +678,10 @@ bool Drive::changeDirectory(const QString &windowsPath)
     if (!splitDrivePath(windowsPath, parts))
         return fail(FolderFault::BadName);
     FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size(), fault));
+    qsizetype mountAt = 0;
+    const Fd dir(walk(parts, parts.size(), fault, &mountAt));
     if (dir.get() < 0)
-        return fail(fault);
+        return failOnTheWay(fault, parts, mountAt);
     if (const int error = injected(m_failure, DriveStep::Enter, QFile::encodeName(parts.value(parts.size() - 1))))
         return fail(error);
     if (::fchdir(dir.get()) != 0)
@@ -690,9 +701,10 @@ bool Drive::deleteFolder(const QString &windowsPath)
     if (examinee == 0 || parts.size() <= examinee)
         return fail(FolderFault::NoPermission);
     FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size() - 1, fault));
+    qsizetype mountAt = 0;
+    const Fd dir(walk(parts, parts.size() - 1, fault, &mountAt));
     if (dir.get() < 0)
-        return fail(fault);
+        return failOnTheWay(fault, parts, mountAt);
     bool exists = false;
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (!exists)

@@ -111,8 +111,11 @@ public:
 private:
     int openRoot() const;
     // Opens the folder of the first `count` parts below the root, never
-    // through a link; -1 and the cause on failure.
-    int walk(const QStringList &parts, qsizetype count, FolderFault &fault) const;
+    // through a link; -1 and the cause on failure. A mount on the way is
+    // named: `mountAt` becomes the number of parts up to it.
+    int walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt = nullptr) const;
+    // Fails with a walk's cause; a mount on the way is the place.
+    bool failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt);
     // The on-disk name in the open folder that stands for `name` (exact first).
     QByteArray resolve(int dirFd, const QString &name, bool *exists) const;
     bool fail(FolderFault fault);

@@ -266,10 +266,12 @@ private slots:
             QTest::addRow("%s, the folder reset", how) << how << "FOREST" << "forest";
         }
     }
-    // Paper 2 resets FOREST; a file system is mounted inside it (a memory file
-    // system, a folder of the same disk bound there) or, where the machine
-    // lets no test mount, the drive is told that one is. Nothing of it
-    // changes, not even its folders' modes; the box names it with its cause.
+    // Paper 6 resets FOREST and then makes FOREST\GHSQUW (and resets and
+    // makes other folders); a file system is mounted on FOREST or inside it
+    // (a memory file system, a folder of the same disk bound there) or, where
+    // the machine lets no test mount, the drive is told that one is. Nothing
+    // of it changes, not even its folders' modes; the box names it once, with
+    // its cause, and the paper's other folders are prepared.
     void aMountedFileSystemIsLeftAloneAndNamed()
     {
         QFETCH(QString, how);
@@ -309,7 +311,7 @@ private slots:
         const QStringList before = fingerprint(mounted);
         QVERIFY(before.size() == 4);
 
-        setPaper(t, QStringLiteral("第2套"));
+        setPaper(t, QStringLiteral("第6套"));
         QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         QDir::setCurrent(QDir::tempPath());
 
@@ -319,6 +321,7 @@ private slots:
         QCOMPARE(fingerprint(mounted), before);
         if (inside)  // the rest of FOREST went
             QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/FOREST/OLD.TXT")));
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/qwertu/trewq")).isDir());
         mount.reset();
         for (const QString &folder : {mounted, mounted + QStringLiteral("/SUB"), source.path(), source.path() + QStringLiteral("/SUB")})
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
