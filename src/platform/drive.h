@@ -32,7 +32,7 @@ enum class FolderFault {
     ReadOnly,      // a read-only file system
     MountPoint,    // another file system is mounted here
     NotAllowed,    // the system does not allow it (an immutable folder, another user's item)
-    InUse,         // in use by another program (a mount point, a running program)
+    InUse,         // in use by another program (a running program)
     DiskFull,
     BadName,       // a name the file system cannot take
     NameTooLong,   // a name or a path longer than the system takes
