@@ -182,27 +182,40 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         // Whether the folder is there, or why that cannot be told.
         const FolderFault there = drive->folderFault(path);
         FolderFault fault = there;
+        // Where the cause lies: the folder itself, a mount on the way to it, or
+        // what a delete found inside it.
+        QString place = relative;
+        auto placeOf = [&](bool ok) {
+            const QString found = drive->lastFaultPlace();
+            if (!ok && found.startsWith(base, Qt::CaseInsensitive) && found.size() > base.size())
+                place = found.mid(base.size());
+            return ok ? FolderFault::None : drive->lastFault();
+        };
+        auto remove = [&] { return placeOf(drive->deleteFolder(path)); };
+        auto create = [&] { return placeOf(drive->createFolder(path)); };
         switch (step.verb) {
         case FolderVerb::Reset:
             // A folder that could not be deleted is not made again: its cause stands.
             if (there == FolderFault::None)
-                fault = drive->deleteFolder(path) ? FolderFault::None : drive->lastFault();
+                fault = remove();
             if (fault == FolderFault::None || fault == FolderFault::Missing)
-                fault = drive->createFolder(path) ? FolderFault::None : drive->lastFault();
+                fault = create();
             break;
         case FolderVerb::Delete:
             if (there == FolderFault::None)
-                fault = drive->deleteFolder(path) ? FolderFault::None : drive->lastFault();
+                fault = remove();
             else if (there == FolderFault::Missing || there == FolderFault::NotAFolder || there == FolderFault::Link)
                 fault = FolderFault::None;  // no folder of that name to delete
             break;
         case FolderVerb::Create:
-            fault = drive->createFolder(path) ? FolderFault::None : drive->lastFault();
+            fault = create();
             break;
         }
-        const bool ok = fault == FolderFault::None;
-        if (!ok)
-            failures << failureLine(QStringLiteral("考生文件夹\\") + relative, fault);
+        // A place that failed already (a mount on the way to several folders)
+        // is named once.
+        const QString line = failureLine(QStringLiteral("考生文件夹\\") + place, fault);
+        if (fault != FolderFault::None && !failures.contains(line))
+            failures << line;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +58,21 @@ bool splitDrivePath(const QString &windowsPath, QStringList &parts)
         parts << part;
     }
     return true;
+}
+
+// How many of `parts` name the examinee folder: its own length when the
+// path is the examinee folder or lies below it, 0 otherwise.
+qsizetype examineeDepth(const QStringList &parts)
+{
+    QStringList examinee;
+    splitDrivePath(QString::fromLatin1(Drive::ExamineeFolder), examinee);
+    if (parts.size() < examinee.size())
+        return 0;
+    for (qsizetype i = 0; i < examinee.size(); ++i) {
+        if (parts.at(i).compare(examinee.at(i), Qt::CaseInsensitive) != 0)
+            return 0;
+    }
+    return examinee.size();
 }
 
 } // namespace
@@ -112,6 +128,50 @@ int injected(const DriveStepFailure &failure, DriveStep step, const QByteArray &
     return failure ? failure(step, name) : 0;
 }
 
+// The file system an item lies on and the mount it is reached through (0 where
+// the system does not tell mounts apart): a folder bound onto another one of
+// the same file system shares its device but not its mount.
+struct FileSystem {
+    dev_t device = 0;
+    quint64 mount = 0;
+    bool operator==(const FileSystem &) const = default;
+};
+
+constexpr unsigned StatxWanted = STATX_TYPE | STATX_MODE | STATX_INO | STATX_MNT_ID;
+
+// statx of `name` below `dirFd` (of `dirFd` itself for ""), never through a
+// link and never setting off an automatic mount; false with errno set.
+bool statxAt(int dirFd, const QByteArray &name, struct statx &st)
+{
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (name.isEmpty() ? AT_EMPTY_PATH : 0);
+    return ::statx(dirFd, name.constData(), flags, StatxWanted, &st) == 0;
+}
+
+FileSystem fileSystemOf(const struct statx &st)
+{
+    return {::makedev(st.stx_dev_major, st.stx_dev_minor), (st.stx_mask & STATX_MNT_ID) ? quint64(st.stx_mnt_id) : 0};
+}
+
+// Whether an item on `there` lies on another file system or mount than `home`;
+// a test can have chosen names seen so.
+bool elsewhere(const FileSystem &home, const FileSystem &there, const QByteArray &name,
+               const DriveMountsForTests &mounts)
+{
+    if (mounts && mounts(name))
+        return true;
+    return there.device != home.device || (home.mount != 0 && there.mount != 0 && there.mount != home.mount);
+}
+
+// Marked unchangeable (immutable or append-only), where the system tells it.
+bool markedUnchangeable(int dirFd, const QByteArray &name)
+{
+    struct statx st {};
+    if (!statxAt(dirFd, name, st))
+        return false;
+    const quint64 marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    return (st.stx_attributes & st.stx_attributes_mask & marks) != 0;
+}
+
 // What stands at `name` below `dirFd` when it is not a folder: a link, a
 // file (NotAFolder) or nothing (Missing); None for a folder.
 FolderFault notAFolder(int dirFd, const QByteArray &name)
@@ -160,8 +220,8 @@ int unlinkName(int dirFd, const QByteArray &name, int flags, const DriveStepFail
 // multiple of the depth.
 class TreeRemoval {
 public:
-    TreeRemoval(int parentFd, FolderFault &fault, const DriveStepFailure &failure)
-        : m_base(parentFd), m_fault(fault), m_failure(failure)
+    TreeRemoval(int parentFd, TreeFault &fault, const DriveStepFailure &failure, const DriveMountsForTests &mounts)
+        : m_base(parentFd), m_fault(fault), m_failure(failure), m_mounts(mounts)
     {
     }
     ~TreeRemoval()
@@ -174,6 +234,12 @@ public:
 
     bool run(const QByteArray &name)
     {
+        struct statx base {};
+        if (!statxAt(m_base, {}, base)) {
+            fail(folderFaultOf(errno), {name});
+            return false;
+        }
+        m_home = fileSystemOf(base);
         if (!enter(name))
             return m_ok;
         while (!m_frames.empty()) {
@@ -181,14 +247,19 @@ public:
             if (!top.entries.empty()) {
                 const QByteArray entry = std::move(top.entries.back());
                 top.entries.pop_back();
-                const FolderFault kind = notAFolder(top.fd, entry);
-                if (kind == FolderFault::None) {
+                struct statx st {};
+                if (!statxAt(top.fd, entry, st)) {
+                    if (errno != ENOENT)
+                        fail(folderFaultOf(errno), here(&entry));
+                } else if (elsewhere(m_home, fileSystemOf(st), entry, m_mounts)) {
+                    // Something is mounted here: it is not ours to enter or remove.
+                    fail(FolderFault::MountPoint, here(&entry));
+                } else if (S_ISDIR(st.stx_mode)) {
                     enter(entry);
-                } else if (kind != FolderFault::Missing && unlinkName(top.fd, entry, 0, m_failure) != 0
-                           && errno != ENOENT) {
+                } else if (unlinkName(top.fd, entry, 0, m_failure) != 0 && errno != ENOENT) {
                     // Links, files and everything else go as names: nothing is
                     // followed and no file's permissions change.
-                    fail(errno);
+                    failRemoving(errno, top.fd, entry, false);
                 }
                 continue;
             }
@@ -202,7 +273,7 @@ public:
             if (parent < 0)
                 return false;  // the way back is lost: stop with its cause
             if (unlinkName(parent, done, AT_REMOVEDIR, m_failure) != 0 && errno != ENOENT)
-                fail(errno);
+                failRemoving(errno, parent, done, true);
         }
         return m_ok;
     }
@@ -210,17 +281,54 @@ public:
 private:
     struct Frame {
         QByteArray name;  // in its parent folder
-        dev_t device = 0;
-        ino_t inode = 0;
+        FileSystem fileSystem;
+        quint64 inode = 0;
         int fd = -1;
         std::vector<QByteArray> entries;  // still to remove
     };
 
-    void fail(int error) { fail(folderFaultOf(error)); }
-    void fail(FolderFault cause)
+    void fail(FolderFault cause, std::vector<QByteArray> place)
     {
-        noteFirst(m_fault, cause);
+        if (m_fault.cause == FolderFault::None) {
+            m_fault.cause = cause == FolderFault::None ? FolderFault::Other : cause;
+            m_fault.place = std::move(place);
+        }
         m_ok = false;
+    }
+
+    // The names from the tree's top down to the folder being emptied, and
+    // `entry` in it when given.
+    std::vector<QByteArray> here(const QByteArray *entry = nullptr) const { return here(m_frames.size(), entry); }
+    // The same for the first `frames` frames.
+    std::vector<QByteArray> here(size_t frames, const QByteArray *entry = nullptr) const
+    {
+        std::vector<QByteArray> names;
+        names.reserve(frames + 1);
+        for (size_t k = 0; k < frames; ++k)
+            names.push_back(m_frames[k].name);
+        if (entry)
+            names.push_back(*entry);
+        return names;
+    }
+
+    // `name` could not be removed from the open folder `dirFd` (the folder
+    // being emptied, or the base for the top): the cause is noted where it
+    // lies, with the item or with the folder that holds it.
+    void failRemoving(int error, int dirFd, const QByteArray &name, bool folder)
+    {
+        std::vector<QByteArray> place = here(&name);
+        const bool inTree = !m_frames.empty() && dirFd == m_frames.back().fd;
+        FolderFault cause = folderFaultOf(error);
+        if (folder && error == EBUSY) {
+            // A folder the system cannot remove because it is busy is one
+            // where something is mounted.
+            cause = FolderFault::MountPoint;
+        } else if (inTree && (error == EACCES || error == EROFS)) {
+            place.pop_back();  // the folder's permissions or its file system
+        } else if (inTree && error == EPERM && !markedUnchangeable(dirFd, name) && markedUnchangeable(dirFd, {})) {
+            place.pop_back();  // an unchangeable folder keeps what it holds
+        }
+        fail(cause, std::move(place));
     }
 
     static void closeFrame(Frame &frame)
@@ -232,32 +340,40 @@ private:
 
     int fdAbove(size_t index) const { return index == 0 ? m_base : m_frames[index - 1].fd; }
 
-    // Opens the folder `name` in the top frame (or below the base) and pushes it.
+    // Opens the folder `name` in the top frame (or below the base) and pushes
+    // it, unless something is mounted there.
     bool enter(const QByteArray &name)
     {
         FolderFault why = FolderFault::None;
         const int fd = openSubfolder(fdAbove(m_frames.size()), name, why, m_failure);
         if (fd < 0) {
             if (why != FolderFault::Missing)  // a folder gone already is no failure
-                fail(why);
+                fail(why, here(&name));
             return false;
         }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            fail(errno);
+        struct statx st {};
+        if (!statxAt(fd, {}, st)) {
+            fail(folderFaultOf(errno), here(&name));
+            ::close(fd);
+            return false;
+        }
+        if (elsewhere(m_home, fileSystemOf(st), name, m_mounts)) {
+            // Checked on the open folder too: a mount made since the look
+            // before is not entered either, and its mode stays.
+            fail(FolderFault::MountPoint, here(&name));
             ::close(fd);
             return false;
         }
         // Deleting the entries needs this folder's write and search bits, and
         // listing them its read bit; a folder cannot be hard-linked, so this
         // changes nothing outside.
-        if ((st.st_mode & S_IRWXU) != S_IRWXU)
-            ::fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
+        if ((st.stx_mode & S_IRWXU) != S_IRWXU)
+            ::fchmod(fd, (st.stx_mode & 07777) | S_IRWXU);
         int error = 0;
-        Frame frame{name, st.st_dev, st.st_ino, fd, folderEntries(fd, error)};
-        if (error != 0)
-            fail(error);  // what was listed still goes; the folder itself stays
+        Frame frame{name, fileSystemOf(st), st.stx_ino, fd, folderEntries(fd, error)};
         m_frames.push_back(std::move(frame));
+        if (error != 0)
+            fail(folderFaultOf(error), here());  // what was listed still goes; the folder itself stays
         m_open.push_back(m_frames.size() - 1);
         thin();
         return true;
@@ -277,14 +393,14 @@ private:
             FolderFault why = FolderFault::None;
             const int fd = openSubfolder(fdAbove(i), frame.name, why, m_failure);
             if (fd < 0) {
-                fail(why == FolderFault::Missing ? FolderFault::Other : why);
+                fail(why == FolderFault::Missing ? FolderFault::Other : why, here(i + 1));
                 return -1;
             }
-            struct stat st {};
-            if (::fstat(fd, &st) != 0 || st.st_dev != frame.device || st.st_ino != frame.inode) {
+            struct statx st {};
+            if (!statxAt(fd, {}, st) || fileSystemOf(st) != frame.fileSystem || st.stx_ino != frame.inode) {
                 // Something moved another folder into its place meanwhile.
                 ::close(fd);
-                fail(FolderFault::Other);
+                fail(FolderFault::Other, here(i + 1));
                 return -1;
             }
             frame.fd = fd;
@@ -319,8 +435,10 @@ private:
     }
 
     int m_base;
-    FolderFault &m_fault;
+    TreeFault &m_fault;
     const DriveStepFailure &m_failure;
+    const DriveMountsForTests &m_mounts;
+    FileSystem m_home;  // of the base: the removal stays on it
     bool m_ok = true;
     std::vector<Frame> m_frames;
     std::vector<size_t> m_open;  // indexes of the frames with an open descriptor, ascending
@@ -333,8 +451,8 @@ FolderFault folderFaultOf(int error)
     switch (error) {
     case 0: return FolderFault::None;
     case ELOOP: return FolderFault::LinkLoop;
-    case EACCES:
-    case EROFS: return FolderFault::NoPermission;
+    case EACCES: return FolderFault::NoPermission;
+    case EROFS: return FolderFault::ReadOnly;
     case EPERM: return FolderFault::NotAllowed;
     case EBUSY:
     case ETXTBSY: return FolderFault::InUse;
@@ -358,6 +476,9 @@ QString folderFaultText(FolderFault fault)
     case FolderFault::None: return {};
     case FolderFault::Link: return QStringLiteral("这里是一个符号链接，为安全起见系统不会通过链接建立或删除文件夹，请删除该链接");
     case FolderFault::NoPermission: return QStringLiteral("没有权限，请检查文件夹的权限");
+    case FolderFault::ReadOnly: return QStringLiteral("这里的文件系统是只读的，无法更改，请以可写方式重新挂载后重试");
+    case FolderFault::MountPoint:
+        return QStringLiteral("这里挂载着另一个文件系统（如另一块磁盘），为安全起见系统不会进入或删除其中的内容，请先卸载它");
     case FolderFault::NotAllowed:
         return QStringLiteral("系统不允许更改这里（它可能被设为不可更改，或属于其他用户），请解除这一限制后重试");
     case FolderFault::InUse: return QStringLiteral("文件夹正被其他程序使用，请关闭使用它的程序后重试");
@@ -374,10 +495,19 @@ QString folderFaultText(FolderFault fault)
     return {};
 }
 
+bool removeTreeAt(int parentFd, const QByteArray &name, TreeFault &fault, const DriveStepFailure &failure,
+                  const DriveMountsForTests &mounts)
+{
+    TreeRemoval removal(parentFd, fault, failure, mounts);
+    return removal.run(name);
+}
+
 bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault, const DriveStepFailure &failure)
 {
-    TreeRemoval removal(parentFd, fault, failure);
-    return removal.run(name);
+    TreeFault found;
+    const bool ok = removeTreeAt(parentFd, name, found, failure);
+    noteFirst(fault, found.cause);
+    return ok;
 }
 
 Drive::Drive(const QString &hostRoot) : m_root(QDir::cleanPath(QDir(hostRoot).absolutePath())) {}
@@ -391,6 +521,13 @@ bool Drive::fail(FolderFault fault)
 bool Drive::fail(int error)
 {
     return fail(folderFaultOf(error));
+}
+
+bool Drive::failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt)
+{
+    if (fault == FolderFault::MountPoint && mountAt > 0)
+        m_faultPlace = QStringLiteral("c:\\") + parts.mid(0, mountAt).join(QLatin1Char('\\'));
+    return fail(fault);
 }
 
 QByteArray Drive::resolve(int dirFd, const QString &name, bool *exists) const
@@ -418,7 +555,7 @@ int Drive::openRoot() const
     return ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) const
+int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt) const
 {
     if (const int error = injected(m_failure, DriveStep::Open, QFile::encodeName(m_root))) {
         fault = folderFaultOf(error);
@@ -429,6 +566,9 @@ int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) c
         fault = folderFaultOf(errno);
         return -1;
     }
+    // Below the examinee folder, every folder on the way lies on its file system.
+    const qsizetype examinee = examineeDepth(parts);
+    FileSystem home;
     for (qsizetype i = 0; i < count; ++i) {
         bool exists = false;
         const QByteArray name = resolve(dir.get(), parts.at(i), &exists);
@@ -439,6 +579,21 @@ int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault) c
         Fd next(openSubfolder(dir.get(), name, fault, m_failure));
         if (next.get() < 0)
             return -1;
+        if (examinee > 0 && i + 1 >= examinee) {
+            struct statx st {};
+            if (!statxAt(next.get(), {}, st)) {
+                fault = folderFaultOf(errno);
+                return -1;
+            }
+            if (i + 1 == examinee) {
+                home = fileSystemOf(st);
+            } else if (elsewhere(home, fileSystemOf(st), name, m_mounts)) {
+                fault = FolderFault::MountPoint;
+                if (mountAt)
+                    *mountAt = i + 1;
+                return -1;
+            }
+        }
         dir.reset(next.release());
     }
     return dir.release();
@@ -487,14 +642,16 @@ bool Drive::folderExists(const QString &windowsPath) const
 bool Drive::makeDirectory(const QString &windowsPath)
 {
     m_fault = FolderFault::None;
+    m_faultPlace = windowsPath;
     QStringList parts;
     if (!splitDrivePath(windowsPath, parts) || parts.isEmpty())
         return fail(FolderFault::BadName);
     // The parent, reached without links.
     FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size() - 1, fault));
+    qsizetype mountAt = 0;
+    const Fd dir(walk(parts, parts.size() - 1, fault, &mountAt));
     if (dir.get() < 0)
-        return fail(fault);
+        return failOnTheWay(fault, parts, mountAt);
     bool exists = false;
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (exists) {
@@ -516,13 +673,15 @@ bool Drive::createFolder(const QString &windowsPath)
 bool Drive::changeDirectory(const QString &windowsPath)
 {
     m_fault = FolderFault::None;
+    m_faultPlace = windowsPath;
     QStringList parts;
     if (!splitDrivePath(windowsPath, parts))
         return fail(FolderFault::BadName);
     FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size(), fault));
+    qsizetype mountAt = 0;
+    const Fd dir(walk(parts, parts.size(), fault, &mountAt));
     if (dir.get() < 0)
-        return fail(fault);
+        return failOnTheWay(fault, parts, mountAt);
     if (const int error = injected(m_failure, DriveStep::Enter, QFile::encodeName(parts.value(parts.size() - 1))))
         return fail(error);
     if (::fchdir(dir.get()) != 0)
@@ -533,27 +692,35 @@ bool Drive::changeDirectory(const QString &windowsPath)
 bool Drive::deleteFolder(const QString &windowsPath)
 {
     m_fault = FolderFault::None;
-    QStringList parts, examinee;
-    if (!splitDrivePath(windowsPath, parts) || !splitDrivePath(QString::fromLatin1(ExamineeFolder), examinee))
+    m_faultPlace = windowsPath;
+    QStringList parts;
+    if (!splitDrivePath(windowsPath, parts))
         return fail(FolderFault::BadName);
     // Strictly inside the examinee folder.
-    if (parts.size() <= examinee.size())
+    const qsizetype examinee = examineeDepth(parts);
+    if (examinee == 0 || parts.size() <= examinee)
         return fail(FolderFault::NoPermission);
-    for (qsizetype i = 0; i < examinee.size(); ++i) {
-        if (parts.at(i).compare(examinee.at(i), Qt::CaseInsensitive) != 0)
-            return fail(FolderFault::NoPermission);
-    }
     FolderFault fault = FolderFault::None;
-    const Fd dir(walk(parts, parts.size() - 1, fault));
+    qsizetype mountAt = 0;
+    const Fd dir(walk(parts, parts.size() - 1, fault, &mountAt));
     if (dir.get() < 0)
-        return fail(fault);
+        return failOnTheWay(fault, parts, mountAt);
     bool exists = false;
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (!exists)
         return fail(FolderFault::Missing);
     if (const FolderFault kind = notAFolder(dir.get(), name); kind != FolderFault::None)
         return fail(kind);
-    if (!removeTreeAt(dir.get(), name, fault, m_failure))
-        return fail(fault == FolderFault::None ? FolderFault::Other : fault);
+    TreeFault found;
+    if (!removeTreeAt(dir.get(), name, found, m_failure, m_mounts)) {
+        // The place below the folder as the file system spells it.
+        QString place = windowsPath;
+        while (place.endsWith(QLatin1Char('\\')))
+            place.chop(1);
+        for (size_t i = 1; i < found.place.size(); ++i)
+            place += QLatin1Char('\\') + QFile::decodeName(found.place[i]);
+        m_faultPlace = place;
+        return fail(found.cause == FolderFault::None ? FolderFault::Other : found.cause);
+    }
     return true;
 }

@@ -11,7 +11,11 @@
 // entered or deleted through a symbolic link (a link in the way is a failure
 // with its own cause), no file's permissions are touched, and deletes stay
 // inside the examinee folder and work on the names' own bytes, whatever their
-// encoding. Failures come back as values; lastFault() tells why.
+// encoding. Below the examinee folder nothing is done on another file system:
+// a folder where another file system (a disk, a memory file system, a folder
+// bound there) is mounted is neither entered nor removed, and is a failure
+// with its own cause. Failures come back as values; lastFault() tells why and
+// lastFaultPlace() where.
 
 #include <QByteArray>
 #include <QString>
@@ -24,9 +28,11 @@
 enum class FolderFault {
     None,
     Link,          // a symbolic link stands where a folder is expected
-    NoPermission,  // no permission, or a read-only file system
+    NoPermission,  // no permission
+    ReadOnly,      // a read-only file system
+    MountPoint,    // another file system is mounted here
     NotAllowed,    // the system does not allow it (an immutable folder, another user's item)
-    InUse,         // in use by another program (a mount point, a running program)
+    InUse,         // in use by another program (a running program)
     DiskFull,
     BadName,       // a name the file system cannot take
     NameTooLong,   // a name or a path longer than the system takes
@@ -53,6 +59,9 @@ enum class DriveStep {
 // Returns the errno a step on `name` (the file system's bytes) fails with, or
 // 0 to let it run.
 using DriveStepFailure = std::function<int(DriveStep step, const QByteArray &name)>;
+// True for the folders (by name, the file system's bytes) a test wants seen as
+// lying on another file system, as if something were mounted there.
+using DriveMountsForTests = std::function<bool(const QByteArray &name)>;
 
 class Drive {
 public:
@@ -78,6 +87,12 @@ public:
 
     // The cause of the last failed step (None after a step that succeeded).
     FolderFault lastFault() const { return m_fault; }
+    // Where that cause was found: the path the step was given, or, for a
+    // cause found inside a folder being deleted, the path of the folder or
+    // file below it where it was found ("c:\wexam\15010001\forest\imm").
+    // Names below the given path are read from the file system, in its
+    // encoding.
+    QString lastFaultPlace() const { return m_faultPlace; }
 
     // Why a path is not a folder reached without links (None when it is one).
     FolderFault folderFault(const QString &windowsPath) const;
@@ -85,6 +100,10 @@ public:
     // Makes chosen system steps fail from now on (tests only; an empty
     // function lets every step run).
     void failStepsForTests(DriveStepFailure failure) { m_failure = std::move(failure); }
+    // Makes chosen folders below the examinee folder seem to lie on another
+    // file system from now on (tests only: not every test machine lets a test
+    // mount one).
+    void seeMountsForTests(DriveMountsForTests mounts) { m_mounts = std::move(mounts); }
 
     // Counts of folder listings made to match letter case (for measurements).
     int listings() const { return m_listings; }
@@ -92,8 +111,11 @@ public:
 private:
     int openRoot() const;
     // Opens the folder of the first `count` parts below the root, never
-    // through a link; -1 and the cause on failure.
-    int walk(const QStringList &parts, qsizetype count, FolderFault &fault) const;
+    // through a link; -1 and the cause on failure. A mount on the way is
+    // named: `mountAt` becomes the number of parts up to it.
+    int walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt = nullptr) const;
+    // Fails with a walk's cause; a mount on the way is the place.
+    bool failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt);
     // The on-disk name in the open folder that stands for `name` (exact first).
     QByteArray resolve(int dirFd, const QString &name, bool *exists) const;
     bool fail(FolderFault fault);
@@ -101,8 +123,17 @@ private:
 
     QString m_root;
     DriveStepFailure m_failure;
+    DriveMountsForTests m_mounts;
     FolderFault m_fault = FolderFault::None;
+    QString m_faultPlace;
     mutable int m_listings = 0;
+};
+
+// The first fault of a tree's removal and where it was found: the names from
+// the tree's top (its own name first) down to the folder or file concerned.
+struct TreeFault {
+    FolderFault cause = FolderFault::None;
+    std::vector<QByteArray> place;
 };
 
 // Removes a folder tree below the open directory `parentFd` without following
@@ -111,8 +142,13 @@ private:
 // the file system's own bytes. Any depth the file system allows: the work is a
 // loop, not a recursion, and it keeps at most MaxOpenTreeFolders folders of
 // the tree open, opening again by name (never through a link, and checked to
-// be the same folder) those it had to close. Returns false and the first
-// fault on failure; what could be removed is gone.
+// be the same folder) those it had to close. It stays on the file system and
+// the mount of `parentFd`: a folder or file where something else is mounted
+// (the top included) is neither entered nor removed, and its mode is left as
+// it is. Returns false and the first fault on failure; what could be removed
+// is gone.
+bool removeTreeAt(int parentFd, const QByteArray &name, TreeFault &fault, const DriveStepFailure &failure = {},
+                  const DriveMountsForTests &mounts = {});
 bool removeTreeAt(int parentFd, const QByteArray &name, FolderFault &fault, const DriveStepFailure &failure = {});
 inline constexpr int MaxOpenTreeFolders = 32;
 

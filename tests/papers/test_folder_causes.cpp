@@ -5,16 +5,20 @@
 #include "deep_tree.h"
 #include "fakes.h"
 #include "loader_steps.h"
+#include "mounts.h"
 
 #include "exam/form10_paper_chooser.h"
 #include "papers/form19_operation_loader.h"
 #include "platform/drive.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +64,35 @@ const QString LinkLoop = QStringLiteral("符号链接绕成了一个圈，无法
 const QString NameTooLong = QStringLiteral("名称或路径太长，系统无法处理，请缩短名称或减少文件夹的层数");
 const QString DiskFull = QStringLiteral("磁盘已满，请清理磁盘空间");
 const QString NoPermission = QStringLiteral("没有权限，请检查文件夹的权限");
+const QString ReadOnly = QStringLiteral("这里的文件系统是只读的，无法更改，请以可写方式重新挂载后重试");
+const QString MountPoint =
+    QStringLiteral("这里挂载着另一个文件系统（如另一块磁盘），为安全起见系统不会进入或删除其中的内容，请先卸载它");
+
+// The one box of a load in which one folder of the paper failed.
+QString oneFailure(const QString &examinee, const QString &line)
+{
+    return QStringLiteral("考生文件夹c:\\wexam\\15010001（本机上的位置：") + examinee
+           + QStringLiteral("）中的以下文件夹未能准备好，请按提示处理后重新开始：\n") + line;
+}
+
+// Names, modes and contents of everything below a folder (and of the folder).
+QStringList fingerprint(const QString &root)
+{
+    QStringList prints{QString::number(QFileInfo(root).permissions(), 16)};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QByteArray content;
+        QFile f(it.filePath());
+        if (it.fileInfo().isFile() && f.open(QIODevice::ReadOnly))
+            content = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        prints << it.filePath().mid(root.size()) + QLatin1Char(' ') + QString::number(it.fileInfo().permissions(), 16)
+                      + QLatin1Char(' ') + QString::fromLatin1(content);
+    }
+    prints.sort();
+    return prints;
+}
 
 } // namespace
 
@@ -150,34 +183,168 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("place");  // below the examinee folder
         QTest::addColumn<QString>("cause");
         const int open = int(DriveStep::Open), make = int(DriveStep::Make), remove = int(DriveStep::Remove);
-        QTest::newRow("immutable file inside") << remove << QByteArray("MYPPT.DOC") << EPERM << NotAllowed;
-        QTest::newRow("busy mount point") << remove << QByteArray("FOREST") << EBUSY << InUse;
-        QTest::newRow("read-only file system") << remove << QByteArray("MYPPT.DOC") << EROFS << NoPermission;
-        QTest::newRow("too many open files") << open << QByteArray("FOREST") << EMFILE << TooManyOpen;
-        QTest::newRow("a loop of links") << open << QByteArray("FOREST") << ELOOP << LinkLoop;
+        QTest::newRow("immutable file inside") << remove << QByteArray("MYPPT.DOC") << EPERM << "forest\\MYPPT.DOC" << NotAllowed;
+        QTest::newRow("immutable file deeper") << remove << QByteArray("INNER.TXT") << EPERM << "forest\\IMM\\INNER.TXT"
+                                               << NotAllowed;
+        QTest::newRow("busy mount point") << remove << QByteArray("FOREST") << EBUSY << "forest" << MountPoint;
+        QTest::newRow("busy mount point inside") << remove << QByteArray("IMM") << EBUSY << "forest\\IMM" << MountPoint;
+        QTest::newRow("read-only file system") << remove << QByteArray("MYPPT.DOC") << EROFS << "forest" << ReadOnly;
+        QTest::newRow("read-only file system deeper") << remove << QByteArray("INNER.TXT") << EROFS << "forest\\IMM"
+                                                      << ReadOnly;
+        QTest::newRow("no permission deeper") << remove << QByteArray("INNER.TXT") << EACCES << "forest\\IMM" << NoPermission;
+        QTest::newRow("too many open files") << open << QByteArray("FOREST") << EMFILE << "forest" << TooManyOpen;
+        QTest::newRow("too many open files inside") << open << QByteArray("IMM") << EMFILE << "forest\\IMM" << TooManyOpen;
+        QTest::newRow("a loop of links") << open << QByteArray("FOREST") << ELOOP << "forest" << LinkLoop;
         // FOREST is made again with the paper's spelling.
-        QTest::newRow("a name too long") << make << QByteArray("forest") << ENAMETOOLONG << NameTooLong;
-        QTest::newRow("disk full") << make << QByteArray("forest") << ENOSPC << DiskFull;
+        QTest::newRow("a name too long") << make << QByteArray("forest") << ENAMETOOLONG << "forest" << NameTooLong;
+        QTest::newRow("disk full") << make << QByteArray("forest") << ENOSPC << "forest" << DiskFull;
     }
-    // Paper 2 resets FOREST; one step of it fails with a given cause.
+    // Paper 2 resets FOREST; one step of it fails with a given cause, named
+    // with the place where it was found.
     void eachCauseOfAPaperFolderHasItsOwnWords()
     {
         QFETCH(int, step);
         QFETCH(QByteArray, name);
         QFETCH(int, error);
+        QFETCH(QString, place);
         QFETCH(QString, cause);
         TestApp t;
         const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
         touch(examinee + QStringLiteral("/FOREST/MYPPT.DOC"));
+        touch(examinee + QStringLiteral("/FOREST/IMM/INNER.TXT"));
         t.drive->failStepsForTests([&](DriveStep s, const QByteArray &n) { return int(s) == step && n == name ? error : 0; });
         setPaper(t, QStringLiteral("第2套"));
         QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text, oneFailure(examinee, QStringLiteral("考生文件夹\\") + place + QStringLiteral("：") + cause));
+    }
+
+    void anUnchangeableItemInsideIsNamedWhereItIs_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("a folder with a file in it") << "folder";
+        QTest::newRow("an empty folder") << "empty folder";
+        QTest::newRow("a file") << "file";
+    }
+    // Something in FOREST is made unchangeable (chattr +i): the reset names
+    // that, not FOREST, which itself can be changed.
+    void anUnchangeableItemInsideIsNamedWhereItIs()
+    {
+        QFETCH(QString, item);
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        const QString imm = examinee + QStringLiteral("/FOREST/IMM");
+        touch(examinee + QStringLiteral("/FOREST/OLD.TXT"));
+        if (item == QLatin1String("folder"))
+            touch(imm + QStringLiteral("/INNER.TXT"));
+        else if (item == QLatin1String("empty folder"))
+            QVERIFY(QDir().mkpath(imm));
+        else
+            touch(imm);
+        const mounts::Unchangeable mark(imm);
+        if (!mark.ok())
+            QSKIP("this file system or user cannot mark an item unchangeable; the injected rows cover the words");
+        setPaper(t, QStringLiteral("第2套"));
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QCOMPARE(t.messages.asked.size(), 1);
         QCOMPARE(t.messages.asked[0].request.text,
-                 QStringLiteral("考生文件夹c:\\wexam\\15010001（本机上的位置：") + examinee
-                     + QStringLiteral("）中的以下文件夹未能准备好，请按提示处理后重新开始：\n考生文件夹\\forest：") + cause);
+                 oneFailure(examinee, QStringLiteral("考生文件夹\\forest\\IMM：") + NotAllowed));
+        QVERIFY(QFileInfo::exists(imm));
+        QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/FOREST/OLD.TXT")));  // the rest went
+    }
+
+    void aMountedFileSystemIsLeftAloneAndNamed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("at");     // below the examinee folder
+        QTest::addColumn<QString>("place");  // as the box names it
+        for (const char *how : {"memory", "bound", "seen"}) {
+            QTest::addRow("%s, inside the folder reset", how) << how << "FOREST/MNT" << "forest\\MNT";
+            QTest::addRow("%s, the folder reset", how) << how << "FOREST" << "forest";
+        }
+    }
+    // Paper 6 resets FOREST and then makes FOREST\GHSQUW (and resets and
+    // makes other folders); a file system is mounted on FOREST or inside it
+    // (a memory file system, a folder of the same disk bound there) or, where
+    // the machine lets no test mount, the drive is told that one is. Nothing
+    // of it changes, not even its folders' modes; the box names it once, with
+    // its cause, and the paper's other folders are prepared.
+    void aMountedFileSystemIsLeftAloneAndNamed()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, at);
+        QFETCH(QString, place);
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        const QString mounted = examinee + QLatin1Char('/') + at;
+        const bool inside = at != QLatin1String("FOREST");
+        if (inside)
+            touch(examinee + QStringLiteral("/FOREST/OLD.TXT"));
+        QVERIFY(QDir().mkpath(mounted));
+        // The bound folder lies on the same disk as the examinee folder.
+        QTemporaryDir source(t.driveRoot.path() + QStringLiteral("/elsewhere-XXXXXX"));
+        std::optional<mounts::Mount> mount;
+        if (how == QLatin1String("memory")) {
+            mount.emplace(mounts::Mount::memory(mounted, "0500"));
+        } else if (how == QLatin1String("bound")) {
+            touch(source.path() + QStringLiteral("/precious.txt"));
+            touch(source.path() + QStringLiteral("/SUB/work.doc"));
+            QFile::setPermissions(source.path() + QStringLiteral("/SUB"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(source.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            mount.emplace(mounts::Mount::bind(source.path(), mounted));
+        } else {
+            const QByteArray name = QFile::encodeName(at.section(QLatin1Char('/'), -1));
+            t.drive->seeMountsForTests([name](const QByteArray &n) { return n == name; });
+        }
+        if (mount && !mount->ok())
+            QSKIP(qPrintable(QStringLiteral("no mount here (%1); the rows the drive is told of cover the case").arg(mount->error())));
+        if (how != QLatin1String("bound")) {
+            QFile::setPermissions(mounted, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            touch(mounted + QStringLiteral("/precious.txt"));
+            touch(mounted + QStringLiteral("/SUB/work.doc"));
+            QFile::setPermissions(mounted + QStringLiteral("/SUB"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(mounted, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        const QStringList before = fingerprint(mounted);
+        QVERIFY(before.size() == 4);
+
+        setPaper(t, QStringLiteral("第6套"));
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QDir::setCurrent(QDir::tempPath());
+
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 oneFailure(examinee, QStringLiteral("考生文件夹\\") + place + QStringLiteral("：") + MountPoint));
+        QCOMPARE(fingerprint(mounted), before);
+        if (inside)  // the rest of FOREST went
+            QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/FOREST/OLD.TXT")));
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/qwertu/trewq")).isDir());
+        mount.reset();
+        for (const QString &folder : {mounted, mounted + QStringLiteral("/SUB"), source.path(), source.path() + QStringLiteral("/SUB")})
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // The examinee folder lies on a file system mounted read-only (here the
+    // folder bound onto itself, read-only): the reset says so, naming the
+    // folder where it found it.
+    void aReadOnlyFileSystemHasItsOwnWords()
+    {
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        touch(examinee + QStringLiteral("/FOREST/SUB/WORK.DOC"));
+        std::optional<mounts::Mount> readOnly(mounts::Mount::bind(examinee, examinee, true));
+        if (!readOnly->ok())
+            QSKIP(qPrintable(QStringLiteral("no read-only mount here (%1); the injected rows cover the words").arg(readOnly->error())));
+        setPaper(t, QStringLiteral("第2套"));
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 oneFailure(examinee, QStringLiteral("考生文件夹\\forest\\SUB：") + ReadOnly));
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST/SUB/WORK.DOC")).isFile());
     }
 
     // A folder the paper resets holds a tree of 40,000 levels: with the usual

@@ -1,6 +1,7 @@
 // Drive C: mapped under a host folder: names without regard to case, deletes
 // that stay inside the examinee folder and never follow links.
 #include "deep_tree.h"
+#include "mounts.h"
 
 #include "platform/drive.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +48,32 @@ QStringList fingerprint(const QString &root)
         prints << it.filePath() + QLatin1Char(' ') + QString::number(it.fileInfo().permissions(), 16)
                       + QLatin1Char(' ') + QString::fromLatin1(content);
     }
+    prints.sort();
+    return prints;
+}
+
+// The mode of a folder and the names, modes and contents of what it holds
+// (one level down), by its path's own bytes.
+QStringList printOf(const QByteArray &folder)
+{
+    struct stat st {};
+    if (::lstat(folder.constData(), &st) != 0)
+        return {};
+    QStringList prints{QString::number(st.st_mode, 8)};
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray &name : fd >= 0 ? folderEntries(fd) : std::vector<QByteArray>{}) {
+        QByteArray content;
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            const int file = ::openat(fd, name.constData(), O_RDONLY | O_CLOEXEC);
+            char buffer[64] = {};
+            content = QByteArray(buffer, file >= 0 ? int(::read(file, buffer, sizeof buffer)) : 0);
+            if (file >= 0)
+                ::close(file);
+        }
+        prints << QString::fromLatin1(name + ' ' + QByteArray::number(st.st_mode, 8) + ' ' + content);
+    }
+    if (fd >= 0)
+        ::close(fd);
     prints.sort();
     return prints;
 }
@@ -363,8 +391,9 @@ private slots:
         QTest::addColumn<FolderFault>("fault");
         const int remove = int(DriveStep::Remove), open = int(DriveStep::Open);
         QTest::newRow("immutable") << remove << EPERM << FolderFault::NotAllowed;
-        QTest::newRow("in use") << remove << EBUSY << FolderFault::InUse;
-        QTest::newRow("read-only file system") << remove << EROFS << FolderFault::NoPermission;
+        QTest::newRow("a folder the system cannot remove while busy: a mount point") << remove << EBUSY
+                                                                                     << FolderFault::MountPoint;
+        QTest::newRow("read-only file system") << remove << EROFS << FolderFault::ReadOnly;
         QTest::newRow("too many open files") << open << EMFILE << FolderFault::TooManyOpen;
         QTest::newRow("too many open in the system") << open << ENFILE << FolderFault::TooManyOpen;
         QTest::newRow("a loop of links") << open << ELOOP << FolderFault::LinkLoop;
@@ -400,32 +429,133 @@ private slots:
         QCOMPARE(inLevel(f.forest, 200, deeptree::levelName(201), "stuck"), step == int(DriveStep::Open));
     }
 
-    // A folder that is swapped for another while the tree is removed is not
-    // entered again by its name: the one put in its place keeps its content.
+    void aMountDeepInsideIsNeitherEnteredNorRemoved_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a memory file system") << "memory";
+        QTest::newRow("a folder of the same disk bound there") << "bound";
+        QTest::newRow("a folder the drive is told is mounted") << "seen";
+    }
+    // 150 levels down in a tree of 300, a file system is mounted (or the
+    // drive is told so, where the machine lets no test mount). The removal
+    // goes round it with few folders open: nothing in it changes, not even
+    // its mode, and the place is named with its cause.
+    void aMountDeepInsideIsNeitherEnteredNorRemoved()
+    {
+        QFETCH(QString, how);
+        DeepFixture f;
+        QVERIFY(f.build(300));
+        // The names of the levels are not all UTF-8: the path is built as bytes.
+        QByteArray mounted = f.forest;
+        QString place = QStringLiteral("c:\\wexam\\15010001\\forest");
+        for (int level = 1; level <= 150; ++level) {
+            mounted += '/' + deeptree::levelName(level);
+            place += QLatin1Char('\\') + QFile::decodeName(deeptree::levelName(level));
+        }
+        mounted += "/mnt";
+        QCOMPARE(::mkdir(mounted.constData(), 0700), 0);
+        // The bound folder lies on the same file system as the tree.
+        const QString source = f.root.path() + QStringLiteral("/elsewhere");
+        std::optional<mounts::Mount> mount;
+        if (how == QLatin1String("memory")) {
+            mount.emplace(mounts::Mount::memory(mounted, "0700"));
+        } else if (how == QLatin1String("bound")) {
+            QVERIFY(QDir().mkpath(source));
+            mount.emplace(mounts::Mount::bind(QFile::encodeName(source), mounted));
+        }
+        if (mount && !mount->ok())
+            QSKIP(qPrintable(QStringLiteral("no mount here (%1); the drive told of one covers the case").arg(mount->error())));
+        Drive drive(f.root.path());
+        if (how == QLatin1String("seen"))
+            drive.seeMountsForTests([](const QByteArray &name) { return name == "mnt"; });
+        const QByteArray precious = mounted + "/precious.txt", locked = mounted + "/locked";
+        const int file = ::open(precious.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0444);
+        QVERIFY(file >= 0);
+        QCOMPARE(::write(file, "outside", 7), ssize_t(7));
+        ::close(file);
+        QCOMPARE(::mkdir(locked.constData(), 0500), 0);
+        QCOMPARE(::chmod(mounted.constData(), 0500), 0);
+        const QStringList before = printOf(mounted);
+        {
+            const deeptree::DescriptorBudget few(1 + MaxOpenTreeFolders + 1 + 1);
+            QVERIFY(!drive.deleteFolder("c:\\wexam\\15010001\\forest"));
+        }
+        QCOMPARE(drive.lastFault(), FolderFault::MountPoint);
+        QCOMPARE(drive.lastFaultPlace(), place + QStringLiteral("\\mnt"));
+        QCOMPARE(printOf(mounted), before);
+        QVERIFY(f.othersKept());
+        // The way down to it stays; the rest of the tree went.
+        QVERIFY(inLevel(f.forest, 150, "mnt"));
+        QVERIFY(!inLevel(f.forest, 150, deeptree::levelName(151)));
+        QVERIFY(!inLevel(f.forest, 6, "outside-folder"));
+        ::chmod(mounted.constData(), 0700);
+        ::chmod(locked.constData(), 0700);
+    }
+
+    // Level 3 of a tree of 500 levels is swapped for another folder while the
+    // tree is removed, just when the removal opens it again by name: the
+    // impostor holds the same names the removal goes on to open (made as it
+    // asks for them), so only the check that a folder opened again is the one
+    // it was keeps the removal out. The impostor is left as it is.
     void aFolderSwappedDuringRemovalIsLeftAlone()
     {
         DeepFixture f;
         QVERIFY(f.build(500));
-        bool swapped = false;
+        // Level 3 gets a name of its own, so that opening it is told apart.
+        const int level2 = openLevel(f.forest, 2);
+        QVERIFY(level2 >= 0);
+        QCOMPARE(::renameat(level2, deeptree::levelName(3).constData(), level2, "three"), 0);
+        ::close(level2);
+        bool bottomReached = false, swapped = false, walking = false;
+        int impostorLevels = 0;  // below "three" in the impostor
+        auto impostorLevel = [&](int depth) {  // the impostor's folder `depth` levels below "three"
+            int fd = openLevel(f.forest, 2);
+            for (int k = 0; k <= depth && fd >= 0; ++k) {
+                const QByteArray name = k == 0 ? QByteArray("three") : deeptree::levelName(3 + k);
+                const int next = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                ::close(fd);
+                fd = next;
+            }
+            return fd;
+        };
         Drive drive(f.root.path());
         drive.failStepsForTests([&](DriveStep s, const QByteArray &name) {
-            if (s == DriveStep::Remove && name == "deepest.txt" && !swapped) {
+            if (s == DriveStep::Remove && name == "deepest.txt")
+                bottomReached = true;
+            if (s == DriveStep::Remove)
+                walking = false;  // the reopening walk is over
+            if (s == DriveStep::Open && name == "three" && bottomReached && !swapped) {
+                // The real level 3 goes aside; the impostor takes its name,
+                // with a file of its own and the next level's name.
                 const int top = openLevel(f.forest, 0);
-                const int level2 = openLevel(f.forest, 2);
-                const QByteArray three = deeptree::levelName(3);
-                swapped = level2 >= 0 && ::renameat(level2, three.constData(), top, "moved") == 0
-                          && ::mkdirat(level2, three.constData(), 0755) == 0;
+                const int above = openLevel(f.forest, 2);
+                swapped = ::renameat(above, "three", top, "moved") == 0 && ::mkdirat(above, "three", 0755) == 0;
                 ::close(top);
-                const int level3 = swapped ? openLevel(f.forest, 3) : -1;
-                swapped = swapped && level3 >= 0 && deeptree::writeFile(level3, "keep.txt", 0644);
-                ::close(level3);
-                ::close(level2);
+                ::close(above);
+                const int impostor = swapped ? impostorLevel(0) : -1;
+                swapped = swapped && impostor >= 0 && deeptree::writeFile(impostor, "keep.txt", 0644)
+                          && ::mkdirat(impostor, deeptree::levelName(4).constData(), 0755) == 0;
+                ::close(impostor);
+                impostorLevels = 1;
+                walking = swapped;
+            } else if (s == DriveStep::Open && walking && name == deeptree::levelName(3 + impostorLevels + 1)) {
+                // The walk goes on below: the impostor has that name too.
+                const int deepest = impostorLevel(impostorLevels);
+                if (deepest >= 0 && ::mkdirat(deepest, name.constData(), 0755) == 0)
+                    ++impostorLevels;
+                ::close(deepest);
             }
             return 0;
         });
         QVERIFY(!drive.deleteFolder("c:\\wexam\\15010001\\forest"));
         QVERIFY(swapped);
-        QVERIFY(inLevel(f.forest, 3, "keep.txt"));
+        QCOMPARE(drive.lastFault(), FolderFault::Other);
+        QVERIFY(inLevel(f.forest, 2, "three"));
+        const int impostor = impostorLevel(0);
+        QVERIFY(impostor >= 0);
+        const std::vector<QByteArray> kept = folderEntries(impostor);
+        ::close(impostor);
+        QCOMPARE(QSet<QByteArray>(kept.begin(), kept.end()), (QSet<QByteArray>{"keep.txt", deeptree::levelName(4)}));
         QVERIFY(f.othersKept());
     }
 };
