@@ -97,18 +97,16 @@ private slots:
         QCOMPARE(quoteTyped(typed), Fsi + quoted + Pdi);
     }
 
-    // A text of several lines in the paper chooser's drop-down: its box takes
-    // no more room than the same text with blanks for the breaks, where the
-    // quote used to make the box one line taller for every break.
+    // Tabs in the paper chooser's drop-down: its box takes no more room than
+    // the same text with blanks. (Line breaks never stay in the drop-down: it
+    // keeps the first line of what arrives, see the runtime's tests.)
     void chooserBoxStaysOneLineHigh_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("withBlanks");
-        QTest::newRow("20 LF") << QStringLiteral("x") + QString(20, QLatin1Char('\n'))
-                               << QStringLiteral("x") + QString(20, QLatin1Char(' '));
-        QTest::newRow("60 CR LF") << QStringLiteral("\r\n").repeated(60) << QString(60, QLatin1Char(' '));
-        QTest::newRow("separators") << QStringLiteral("第1套\u2028\u2029\u0085第2套")
-                                    << QStringLiteral("第1套   第2套");
+        QTest::newRow("20 tabs") << QStringLiteral("x") + QString(20, QLatin1Char('\t'))
+                                 << QStringLiteral("x") + QString(20, QLatin1Char(' '));
+        QTest::newRow("tabs between") << QStringLiteral("第1套\t\t\t第2套") << QStringLiteral("第1套   第2套");
         QTest::newRow("12 tabs") << QStringLiteral("第1套") + QString(12, QLatin1Char('\t'))
                                  << QStringLiteral("第1套") + QString(12, QLatin1Char(' '));
     }
