@@ -534,10 +534,10 @@ public:
 
 namespace {
 // Where the text that arrived in a typing field stands, from the text the
-// field held, the text it holds now and where its cursor stands. What is
-// typed, pasted or dropped ends at the cursor. A text set as a whole through
-// assistive technology is checked with the cursor at 0 (and then set): it is
-// placed so that the most of the field's own text after it stays.
+// field held and the text it holds now. What the learner typed, pasted or
+// dropped ends at the cursor (`cursor`, or -1 when the text was set as a
+// whole, from code or through assistive technology): then it is placed so
+// that the most of the field's own text after it stays.
 TextStretch arrivalIn(const QString &before, const QString &after, qsizetype cursor)
 {
     const qsizetype shorter = std::min(before.size(), after.size());
@@ -547,7 +547,7 @@ TextStretch arrivalIn(const QString &before, const QString &after, qsizetype cur
     qsizetype sameEnd = 0;  // the same end
     while (sameEnd < shorter && before.at(before.size() - 1 - sameEnd) == after.at(after.size() - 1 - sameEnd))
         ++sameEnd;
-    if (cursor > 0 && cursor <= after.size() && after.size() - cursor <= sameEnd) {
+    if (cursor >= 0 && cursor <= after.size() && after.size() - cursor <= sameEnd) {
         const qsizetype kept = after.size() - cursor;
         return {std::min({same, cursor, before.size() - kept}), cursor};
     }
@@ -559,10 +559,13 @@ TextStretch arrivalIn(const QString &before, const QString &after, qsizetype cur
 // brought back by an undo) is kept by the rule of every one-line box.
 class FirstLineOnly : public QValidator {
 public:
-    explicit FirstLineOnly(QLineEdit *field) : QValidator(field), m_held(field->text()) {}
+    explicit FirstLineOnly(QLineEdit *field) : QValidator(field), m_field(field), m_held(field->text()) {}
     State validate(QString &text, int &cursor) const override
     {
-        const TextStretch cut = beyondFirstLine(text, arrivalIn(m_held, text, cursor));
+        // An edit of the learner's is in the field's undo history; a text set
+        // as a whole empties that history.
+        const bool edited = m_field->isUndoAvailable();
+        const TextStretch cut = beyondFirstLine(text, arrivalIn(m_held, text, edited ? cursor : -1));
         if (!cut.isEmpty()) {
             text.remove(cut.from, cut.to - cut.from);
             if (cursor > cut.from)
@@ -573,6 +576,7 @@ public:
     }
 
 private:
+    QLineEdit *m_field;
     mutable QString m_held;  // the text last let through
 };
 } // namespace
@@ -604,7 +608,7 @@ void ComboBox::addItem(const QString &item)
 void ComboBox::setText(const QString &text)
 {
     const QSignalBlocker block(this);
-    setEditText(text);
+    setEditText(firstLineOf(text));
 }
 
 ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWidget(parent)
