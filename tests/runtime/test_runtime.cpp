@@ -824,11 +824,11 @@ private slots:
     void dropDownTakesTheFirstLine_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::addColumn<QString>("held");     // before, the cursor after its first character
+        QTest::addColumn<QString>("held");     // before, "|" where the cursor stands
         QTest::addColumn<QString>("arriving");
         QTest::addColumn<QString>("kept");
-        const QString empty;
-        const QString middle = QStringLiteral("第套");
+        const QString empty = QStringLiteral("|");
+        const QString middle = QStringLiteral("第|套");
         QTest::newRow("set from code") << "set" << middle << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
         QTest::newRow("Ctrl+V, CR LF") << "paste" << empty << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
         QTest::newRow("Ctrl+V, LF") << "paste" << empty << QStringLiteral("第5套\n") << QStringLiteral("第5套");
@@ -838,8 +838,8 @@ private slots:
                                                      << QStringLiteral("第5套");
         QTest::newRow("Ctrl+V in the middle") << "paste" << middle << QStringLiteral("5\r\n第6套\r\n")
                                               << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V of what the field ends with")
-            << "paste" << QStringLiteral("ab") << QStringLiteral("b\nb") << QStringLiteral("abb");
+        QTest::newRow("Ctrl+V at the end, of what the field ends with")
+            << "paste" << QStringLiteral("第5套|") << QStringLiteral("\r\n第5套") << QStringLiteral("第5套");
         QTest::newRow("drop") << "drop" << empty << QStringLiteral("第5套\n第6套") << QStringLiteral("第5套");
         QTest::newRow("input method") << "input method" << middle << QStringLiteral("5\n") << QStringLiteral("第5套");
         QTest::newRow("accessible text") << "accessible text" << middle << QStringLiteral("第5套\r\n")
@@ -859,9 +859,9 @@ private slots:
         combo.addItem(QStringLiteral("第1套"));
         parent.show();
         QLineEdit *field = combo.lineEdit();
-        combo.setText(held);
+        combo.setText(QString(held).remove(QLatin1Char('|')));
         field->setFocus();
-        field->setCursorPosition(held.isEmpty() ? 0 : 1);
+        field->setCursorPosition(int(held.indexOf(QLatin1Char('|'))));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
         QVERIFY(accessible);
         if (way == QLatin1String("set")) {
