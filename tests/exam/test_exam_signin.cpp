@@ -322,6 +322,90 @@ private slots:
         QVERIFY(!login.isVisible());
     }
 
+    // A number copied from a web page or a document can carry invisible format
+    // characters: the number as the learner sees it signs in.
+    void ticketWithInvisibleCharactersSignsIn_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("zero-width space after") << Ticket + QStringLiteral("\u200B");
+        QTest::newRow("zero-width space before") << QStringLiteral("\u200B") + Ticket;
+        QTest::newRow("left-to-right mark before") << QStringLiteral("\u200E") + Ticket;
+        QTest::newRow("right-to-left mark before") << QStringLiteral("\u200F") + Ticket;
+        QTest::newRow("right-to-left mark after") << Ticket + QStringLiteral("\u200F");
+        QTest::newRow("Arabic letter mark before") << QStringLiteral("\u061C") + Ticket;
+        QTest::newRow("zero-width joiner after") << Ticket + QStringLiteral("\u200D");
+        QTest::newRow("zero-width non-joiner inside") << QStringLiteral("273846\u200C205837");
+        QTest::newRow("word joiner after") << Ticket + QStringLiteral("\u2060");
+        QTest::newRow("byte order mark inside") << QStringLiteral("273846\uFEFF205837");
+        QTest::newRow("byte order mark before") << QStringLiteral("\uFEFF") + Ticket;
+        QTest::newRow("embedding around") << QStringLiteral("\u202A") + Ticket + QStringLiteral("\u202C");
+        QTest::newRow("override around") << QStringLiteral("\u202E") + Ticket + QStringLiteral("\u202C");
+        QTest::newRow("isolate around") << QStringLiteral("\u2066") + Ticket + QStringLiteral("\u2069");
+        QTest::newRow("first strong isolate around") << QStringLiteral("\u2068") + Ticket + QStringLiteral("\u2069");
+        QTest::newRow("soft hyphen inside") << QStringLiteral("2738\u00AD46205837");
+        QTest::newRow("several kinds") << QStringLiteral("\u200E\u200B2738\u206046205837\u200D\uFEFF");
+    }
+    void ticketWithInvisibleCharactersSignsIn()
+    {
+        QFETCH(QString, pasted);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        t.messages.answers.push_back(MsgAnswer::Yes);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 QStringLiteral("您输入的准考证号是：273846205837\n您的姓名是：模拟者\n"
+                                "您的身份证号是：******************\n请问是否正确？"));
+        Form13 &examinee = t.forms().get<Form13>();
+        QVERIFY(examinee.isVisible());
+        QCOMPARE(examinee.Label2->caption(), Ticket);
+        QVERIFY(!login.isVisible());
+    }
+
+    // Another number stays unknown with its invisible characters, and is
+    // quoted without them; a box with nothing visible in it is empty.
+    void wrongTicketWithInvisibleCharactersIsRefused_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        const QString unknown = QStringLiteral("准考证号：\u2068%1\u2069不存在，退出登录系统吗？");
+        QTest::newRow("one digit changed, zero-width space")
+            << QStringLiteral("273846205838\u200B") << unknown.arg(QStringLiteral("273846205838"));
+        QTest::newRow("short, left-to-right mark") << QStringLiteral("\u200E27384620583")
+                                                   << unknown.arg(QStringLiteral("27384620583"));
+        QTest::newRow("trailing blank, right-to-left mark")
+            << QStringLiteral("\u200F") + Ticket + QLatin1Char(' ') << unknown.arg(Ticket + QLatin1Char(' '));
+        QTest::newRow("full-width digits, byte order mark")
+            << QStringLiteral("\uFEFF２７３８４６２０５８３７") << unknown.arg(QStringLiteral("２７３８４６２０５８３７"));
+        QTest::newRow("nothing visible") << QStringLiteral("\u200B\u200E\uFEFF")
+                                         << QStringLiteral("准考证号不能为空，请重新登录！");
+    }
+    void wrongTicketWithInvisibleCharactersIsRefused()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        t.messages.answers.push_back(MsgAnswer::No);
+        t.messages.answers.push_back(MsgAnswer::Cancel);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text, message);
+        QVERIFY(login.isVisible());
+        QVERIFY(!t.forms().isLoaded<Form13>());
+        QCOMPARE(box->text(), pasted);  // the box keeps what the learner put in
+    }
+
     // A paste into the middle of the number puts its first line there; the
     // digits after the cursor stay.
     void pasteInTheMiddleKeepsTheTextAfterTheCursor_data()
