@@ -380,6 +380,7 @@ void TextBox::setText(const QString &text)
     setPlainText(shown);
     m_assigning = false;
     m_changedFrom = m_changedTo = -1;
+    m_held = shownText();
     // The new text's cursor stands at its beginning; the view opens at its
     // top. Nothing is laid out here: a box is laid out when it is seen.
     verticalScrollBar()->setValue(0);
@@ -411,6 +412,27 @@ void TextBox::keyPressEvent(QKeyEvent *e)
 }
 
 namespace {
+// Where the text that arrived in a box stands, from the text the box held and
+// the text it holds now. What the learner typed, pasted or dropped ends at the
+// cursor (`cursor`; -1 when the text came otherwise, set as a whole from code
+// or through assistive technology): then it is placed so that the most of the
+// box's own text after it stays.
+TextStretch arrivalIn(const QString &before, const QString &after, qsizetype cursor)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype same = 0;  // the same beginning
+    while (same < shorter && before.at(same) == after.at(same))
+        ++same;
+    qsizetype sameEnd = 0;  // the same end
+    while (sameEnd < shorter && before.at(before.size() - 1 - sameEnd) == after.at(after.size() - 1 - sameEnd))
+        ++sameEnd;
+    if (cursor >= 0 && cursor <= after.size() && after.size() - cursor <= sameEnd) {
+        const qsizetype kept = after.size() - cursor;
+        return {std::min({same, cursor, before.size() - kept}), cursor};
+    }
+    return {std::min(same, shorter - sameEnd), after.size() - sameEnd};
+}
+
 // The characters of a text (not UTF-16 units): a character outside the basic
 // plane (an emoji) counts once, as on the screen.
 qsizetype charactersIn(const QString &text)
@@ -456,18 +478,19 @@ qsizetype fittingEnd(const QString &text, qsizetype from, qsizetype to, int limi
 // beside the cursor or out of sight, stays as it was.
 void TextBox::keepWhatFits()
 {
-    TextStretch arrived{m_changedFrom, m_changedTo};
+    const TextStretch changed{m_changedFrom, m_changedTo};
     m_changedFrom = m_changedTo = -1;
     if (m_multiLine && m_maxLength <= 0)
         return;
     QTextDocument *doc = document();
-    // One character for each place of the document; a paragraph ends in U+2029.
-    QString text = doc->toRawText().left(doc->characterCount() - 1);
+    QString text = shownText();
+    // The document reports the stretch it changed generously (a paste reports
+    // its whole paragraph); the text held before tells what arrived. An edit
+    // at the cursor (typed, pasted, dropped) ends at the cursor.
+    const qsizetype cursor = textCursor().position();
+    const bool atCursor = changed.from >= 0 && changed.from <= cursor && cursor <= changed.to;
+    TextStretch arrived = arrivalIn(m_held, text, atCursor ? cursor : -1);
     const TextStretch line = m_multiLine ? TextStretch{text.size(), text.size()} : beyondFirstLine(text, arrived);
-    if (arrived.from < 0)
-        arrived = {0, text.size()};  // nothing known of it: the text's end goes first, as before
-    arrived.to = std::min(arrived.to, text.size());
-    arrived.from = std::min(arrived.from, arrived.to);
     TextStretch excess{arrived.to, arrived.to};
     if (!line.isEmpty()) {
         arrived.to = std::max(arrived.from, std::min(arrived.to, line.from));
@@ -475,20 +498,33 @@ void TextBox::keepWhatFits()
     }
     if (m_maxLength > 0 && charactersIn(text) > m_maxLength)
         excess = {fittingEnd(text, arrived.from, arrived.to, m_maxLength), arrived.to};
-    if (line.isEmpty() && excess.isEmpty())
-        return;
-    m_keeping = true;
-    QTextCursor cut(doc);
-    cut.beginEditBlock();
-    for (const TextStretch &s : {line, excess}) {  // the later stretch first: the earlier keeps its places
-        if (s.isEmpty())
-            continue;
-        cut.setPosition(int(s.from));
-        cut.setPosition(int(s.to), QTextCursor::KeepAnchor);
-        cut.removeSelectedText();
+    if (!line.isEmpty() || !excess.isEmpty()) {
+        m_keeping = true;
+        QTextCursor cut(doc);
+        cut.beginEditBlock();
+        for (const TextStretch &s : {line, excess}) {  // the later stretch first: the earlier keeps its places
+            if (s.isEmpty())
+                continue;
+            cut.setPosition(int(s.from));
+            cut.setPosition(int(s.to), QTextCursor::KeepAnchor);
+            cut.removeSelectedText();
+        }
+        cut.endEditBlock();
+        m_keeping = false;
     }
-    cut.endEditBlock();
-    m_keeping = false;
+    m_held = shownText();
+}
+
+// One character for each place of the document: a paragraph ends in U+2029.
+QString TextBox::shownText() const
+{
+    return document()->toRawText().left(document()->characterCount() - 1);
+}
+
+void TextBox::setMaxLength(int characters)
+{
+    m_maxLength = characters;
+    m_held = shownText();
 }
 
 void TextBox::suppressEditMenu()
@@ -533,27 +569,6 @@ public:
 } // namespace
 
 namespace {
-// Where the text that arrived in a typing field stands, from the text the
-// field held and the text it holds now. What the learner typed, pasted or
-// dropped ends at the cursor (`cursor`, or -1 when the text was set as a
-// whole, from code or through assistive technology): then it is placed so
-// that the most of the field's own text after it stays.
-TextStretch arrivalIn(const QString &before, const QString &after, qsizetype cursor)
-{
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype same = 0;  // the same beginning
-    while (same < shorter && before.at(same) == after.at(same))
-        ++same;
-    qsizetype sameEnd = 0;  // the same end
-    while (sameEnd < shorter && before.at(before.size() - 1 - sameEnd) == after.at(after.size() - 1 - sameEnd))
-        ++sameEnd;
-    if (cursor >= 0 && cursor <= after.size() && after.size() - cursor <= sameEnd) {
-        const qsizetype kept = after.size() - cursor;
-        return {std::min({same, cursor, before.size() - kept}), cursor};
-    }
-    return {std::min(same, shorter - sameEnd), after.size() - sameEnd};
-}
-
 // The typing field of a drop-down is a one-line box: whatever arrives in it
 // (typed, pasted, dropped, set from code or through assistive technology,
 // brought back by an undo) is kept by the rule of every one-line box.

@@ -174,7 +174,7 @@ public:
     // The most characters (not UTF-16 units) the learner can type or paste
     // (0: no limit). A full box refuses the excess of what arrives and keeps
     // what it holds.
-    void setMaxLength(int characters) { m_maxLength = characters; }
+    void setMaxLength(int characters);
     // MouseDown: button code, shift state, position in twips.
     MouseHandler onMouseDown;
     // Replaces the platform's edit menu by nothing: the MouseDown handler pops its own.
@@ -186,8 +186,10 @@ protected:
 
 private:
     void keepWhatFits();
+    QString shownText() const;
 
     QString m_assigned;
+    QString m_held;  // the text shown after the last edit, as shownText()
     bool m_edited = false;
     bool m_assigning = false;
     bool m_keeping = false;  // taking out what does not fit

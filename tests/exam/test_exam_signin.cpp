@@ -20,6 +20,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 
 
@@ -470,6 +471,83 @@ private slots:
         QCOMPARE(box->text(), character.repeated(63));
         QTest::keyClicks(box, QStringLiteral("1"));
         QCOMPARE(box->text(), character.repeated(63) + QLatin1Char('1'));
+    }
+
+    // A full box refuses the excess of what arrives and keeps what it holds:
+    // only as much of the arriving text goes in as fits, and never a part of
+    // what shows as one character (an emoji with its joiners, a letter with
+    // its marks, a flag).
+    void fullBoxKeepsWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("from");    // the cursor, or the selection's start
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        const QString ones = QString(60, QLatin1Char('1'));
+        const QString full = ones + QStringLiteral("ABCD");  // 64 characters
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        for (const char *way : {"Ctrl+V", "drop", "accessible insert", "typing"}) {
+            QTest::addRow("%s at the start of a full box", way) << way << full << 0 << 0 << "XYZ" << full;
+            if (qstrcmp(way, "drop") != 0) {
+                QTest::addRow("%s in the middle of a full box", way) << way << full << 30 << 0 << "XYZ" << full;
+                QTest::addRow("%s at the end of a full box", way) << way << full << 64 << 0 << "XYZ" << full;
+            }
+            QTest::addRow("%s with room for two", way)
+                << way << ones + QStringLiteral("AB") << 0 << 0 << "XYZ" << QStringLiteral("XY") + ones + QStringLiteral("AB");
+        }
+        QTest::newRow("Ctrl+V over a selection") << "Ctrl+V" << full << 60 << 4 << "WXYZ!" << ones + QStringLiteral("WXYZ");
+        QTest::newRow("a family at the limit") << "Ctrl+V" << ones << 60 << 0 << family << ones;
+        QTest::newRow("a family that fits") << "Ctrl+V" << ones.left(59) << 59 << 0 << family
+                                            << ones.left(59) + family;
+        QTest::newRow("a letter before a family at the limit")
+            << "Ctrl+V" << ones.left(59) << 59 << 0 << QStringLiteral("A") + family << ones.left(59) + QStringLiteral("A");
+        QTest::newRow("a family, accessible insert")
+            << "accessible insert" << ones << 0 << 0 << family << ones;
+        QTest::newRow("a letter with two marks") << "Ctrl+V" << ones + QStringLiteral("AB") << 62 << 0
+                                                 << QStringLiteral("e\u0301\u0302") << ones + QStringLiteral("AB");
+        QTest::newRow("a letter before a letter with two marks")
+            << "Ctrl+V" << ones + QStringLiteral("AB") << 62 << 0 << QStringLiteral("xe\u0301\u0302")
+            << ones + QStringLiteral("ABx");
+        QTest::newRow("a flag") << "Ctrl+V" << ones + QStringLiteral("ABC") << 63 << 0
+                                << QStringLiteral("\U0001F1E8\U0001F1F3") << ones + QStringLiteral("ABC");
+    }
+    void fullBoxKeepsWhatItHolds()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, held);
+        QFETCH(int, from);
+        QFETCH(int, selected);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setText(held);
+        box->setFocus();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(from + selected, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        if (way == QLatin1String("Ctrl+V")) {
+            QApplication::clipboard()->setText(arriving);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(arriving);
+            const QPoint at(1, box->viewport()->height() / 2);  // before the first character
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box->viewport(), &drop);
+        } else if (way == QLatin1String("accessible insert")) {
+            QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(from, arriving);
+        } else {
+            QTest::keyClicks(box, arriving);
+        }
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(box->toPlainText(), kept);
     }
 
     // Tabs, control and format characters that stay in the box are quoted as
