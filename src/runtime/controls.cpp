@@ -501,7 +501,7 @@ void TextBox::keepWhatFits()
     if (!line.isEmpty() || !excess.isEmpty()) {
         m_keeping = true;
         QTextCursor cut(doc);
-        cut.beginEditBlock();
+        cut.joinPreviousEditBlock();  // one step of undo takes back the edit and the cut together
         for (const TextStretch &s : {line, excess}) {  // the later stretch first: the earlier keeps its places
             if (s.isEmpty())
                 continue;

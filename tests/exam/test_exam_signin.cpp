@@ -550,6 +550,43 @@ private slots:
         QCOMPARE(box->toPlainText(), kept);
     }
 
+    // Undo takes back a paste that was kept in part, in one step: the box
+    // shows what it held before, and redo what it kept.
+    void undoTakesBackAPasteKeptInPart_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        const QString ones = QString(60, QLatin1Char('1'));
+        QTest::newRow("into a full box") << ones + QStringLiteral("ABCD") << "XYZ" << ones + QStringLiteral("ABCD");
+        QTest::newRow("with room for two") << ones + QStringLiteral("AB") << "XYZ"
+                                           << QStringLiteral("XY") + ones + QStringLiteral("AB");
+        QTest::newRow("with a line break") << QStringLiteral("2738") << QStringLiteral("462\r\n考生\r\n")
+                                           << QStringLiteral("4622738");
+    }
+    void undoTakesBackAPasteKeptInPart()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setText(held);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, QStringLiteral("9"));
+        QTest::keyClick(box, Qt::Key_Backspace);  // an edit of the learner's to undo
+        QCOMPARE(box->text(), held);
+        QApplication::clipboard()->setText(arriving);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), held);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
+    }
+
     // Tabs, control and format characters that stay in the box are quoted as
     // blanks or left out: the message box is the size of the box for the
     // number typed with blanks and without the controls, one line high.
