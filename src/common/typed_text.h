@@ -11,3 +11,15 @@ QString quoteTyped(const QString &typed);
 
 // The same, whole: for a review that shows the learner's answer in full.
 QString isolateTyped(const QString &typed);
+
+// An invisible format character (zero-width spaces and joiners, direction
+// marks, embeddings, overrides and isolates, the byte order mark …): it shows
+// nothing of its own, so a quote leaves it out (keeping only the joiners and
+// tags inside an emoji or a word, which shape what is shown).
+bool isInvisibleFormat(char32_t c);
+
+// The typed text without its invisible format characters, the joiners too:
+// what the learner sees of it, as a quote shows it. For comparing it with a
+// text of the program's own (a text copied from a web page or a document
+// often carries such characters).
+QString withoutInvisibleFormat(const QString &typed);

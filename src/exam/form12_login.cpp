@@ -41,13 +41,16 @@ Form12::Form12(AppContext &app) : Form(app)
     Image4->onClick = [this] { Image4_Click(); };
 }
 
-// 下一步: the ticket number is checked as a whole text, exactly.
+// 下一步: the ticket number is checked as a whole text, exactly, as the
+// learner sees it: invisible format characters (a zero-width space, a
+// direction mark copied with the number) do not count.
 void Form12::Image5_Click()
 {
     Forms &forms = app.forms;
     const QString typed = Text1->text();
+    const QString seen = withoutInvisibleFormat(typed);
     const QString ticket = QString::fromUtf8(MockTicketNumber);
-    if (typed == ticket) {
+    if (seen == ticket) {
         Form13 &examinee = forms.get<Form13>();
         examinee.Label2->setCaption(ticket);
         examinee.Label1->setCaption(QString::fromUtf8(MockExamineeName));
@@ -68,7 +71,7 @@ void Form12::Image5_Click()
         }
         return;
     }
-    if (typed.isEmpty()) {
+    if (seen.isEmpty()) {
         if (ask({LoginTitle, QStringLiteral("准考证号不能为空，请重新登录！"), MsgButtons::OkCancel, MsgIcon::Question, 0})
             == MsgAnswer::Ok)
             Text1->setFocus();

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 
 #include <cmath>
 
@@ -366,17 +368,16 @@ TextBox::TextBox(QWidget *parent, const QString &text, int x, int y, int width, 
     // Every edit, however it comes, passes here: first where it changed the
     // text, then that the text changed.
     connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        if (m_assigning)
+        if (m_assigning || m_keeping)
             return;
         m_changedFrom = m_changedFrom < 0 ? position : std::min(m_changedFrom, position);
         m_changedTo = std::max(m_changedTo, position + added);
     });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_assigning)
+        if (m_assigning || m_keeping)
             return;
         m_edited = true;
-        keepOneLine();
-        keepWithinMaxLength();
+        keepWhatFits();
     });
     setText(text);
 }
@@ -401,6 +402,7 @@ void TextBox::setText(const QString &text)
     setPlainText(shown);
     m_assigning = false;
     m_changedFrom = m_changedTo = -1;
+    m_held = shownText();
     // The new text's cursor stands at its beginning; the view opens at its
     // top. Nothing is laid out here: a box is laid out when it is seen.
     verticalScrollBar()->setValue(0);
@@ -431,59 +433,120 @@ void TextBox::keyPressEvent(QKeyEvent *e)
     QPlainTextEdit::keyPressEvent(e);
 }
 
-// Whatever brought a line break into a one-line box (a paste, a drop,
-// assistive technology, an input method, an undo): the text that came with it
-// goes from the break on, so the box keeps the first line of what arrived and
-// the text beside the cursor stays.
-void TextBox::keepOneLine()
+namespace {
+// Where the text that arrived in a box stands, from the text the box held and
+// the text it holds now. What the learner typed, pasted or dropped ends at the
+// cursor (`cursor`; -1 when the text came otherwise, set as a whole from code
+// or through assistive technology): then it is placed so that the most of the
+// box's own text after it stays.
+TextStretch arrivalIn(const QString &before, const QString &after, qsizetype cursor)
 {
-    const int from = m_changedFrom, to = m_changedTo;
-    m_changedFrom = m_changedTo = -1;
-    if (m_multiLine)
-        return;
-    QTextDocument *doc = document();
-    const int end = doc->characterCount() - 1;  // the closing paragraph mark is no text
-    const auto breakIn = [doc](int first, int last) {
-        for (int p = first; p < last; ++p) {
-            if (isLineBreak(doc->characterAt(p).unicode()))
-                return p;
-        }
-        return -1;
-    };
-    int cutFrom = -1, cutTo = end;
-    if (from >= 0) {
-        cutTo = std::min(to, end);
-        cutFrom = breakIn(from, cutTo);
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype same = 0;  // the same beginning
+    while (same < shorter && before.at(same) == after.at(same))
+        ++same;
+    qsizetype sameEnd = 0;  // the same end
+    while (sameEnd < shorter && before.at(before.size() - 1 - sameEnd) == after.at(after.size() - 1 - sameEnd))
+        ++sameEnd;
+    if (cursor >= 0 && cursor <= after.size() && after.size() - cursor <= sameEnd) {
+        const qsizetype kept = after.size() - cursor;
+        return {std::min({same, cursor, before.size() - kept}), cursor};
     }
-    if (cutFrom < 0) {
-        cutTo = end;
-        cutFrom = breakIn(0, end);
-    }
-    if (cutFrom < 0)
-        return;
-    QTextCursor cut(doc);
-    cut.setPosition(cutFrom);
-    cut.setPosition(cutTo, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
+    return {std::min(same, shorter - sameEnd), after.size() - sameEnd};
 }
 
-// Beyond the limit, the characters at the end go. A character outside the
-// basic plane (an emoji) counts once, as on the screen.
-void TextBox::keepWithinMaxLength()
+// The characters of a text (not UTF-16 units): a character outside the basic
+// plane (an emoji) counts once, as on the screen.
+qsizetype charactersIn(const QString &text)
 {
+    qsizetype characters = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            --characters;
+            ++i;
+        }
+    }
+    return characters;
+}
+
+// Where the text that arrived at [from, to) ends once the text holds at most
+// `limit` characters: the excess goes from the end of what arrived, cut
+// between two characters as shown, never inside one (a letter with its
+// combining marks, an emoji with its joiners stays whole or goes whole).
+// `from` when nothing of it fits.
+qsizetype fittingEnd(const QString &text, qsizetype from, qsizetype to, int limit)
+{
+    qsizetype excess = charactersIn(text) - limit;
+    qsizetype end = to;
+    while (excess > 0 && end > from) {
+        const bool pair = end - 2 >= from && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate();
+        end -= pair ? 2 : 1;
+        --excess;
+    }
+    if (excess > 0 || end <= from)
+        return from;
+    QTextBoundaryFinder shown(QTextBoundaryFinder::Grapheme, text);
+    shown.setPosition(end);
+    if (!shown.isAtBoundary())
+        end = shown.toPreviousBoundary();
+    return std::max(end, from);
+}
+} // namespace
+
+// Whatever changed the text (typing, a paste, a drop, assistive technology,
+// an input method, an undo), what arrived is kept only as far as the box
+// takes it: a one-line box keeps the first line of it, and a box with a
+// length limit refuses the excess of it. The text that was there before,
+// beside the cursor or out of sight, stays as it was.
+void TextBox::keepWhatFits()
+{
+    const TextStretch changed{m_changedFrom, m_changedTo};
+    m_changedFrom = m_changedTo = -1;
+    if (m_multiLine && m_maxLength <= 0)
+        return;
     QTextDocument *doc = document();
-    const int end = doc->characterCount() - 1;
-    if (m_maxLength <= 0 || end <= m_maxLength)
-        return;
-    int p = 0;
-    for (int characters = 0; p < end && characters < m_maxLength; ++characters)
-        p += doc->characterAt(p).isHighSurrogate() && doc->characterAt(p + 1).isLowSurrogate() ? 2 : 1;
-    if (p >= end)
-        return;
-    QTextCursor cut(doc);
-    cut.setPosition(p);
-    cut.setPosition(end, QTextCursor::KeepAnchor);
-    cut.removeSelectedText();
+    QString text = shownText();
+    // The document reports the stretch it changed generously (a paste reports
+    // its whole paragraph); the text held before tells what arrived. An edit
+    // at the cursor (typed, pasted, dropped) ends at the cursor.
+    const qsizetype cursor = textCursor().position();
+    const bool atCursor = changed.from >= 0 && changed.from <= cursor && cursor <= changed.to;
+    TextStretch arrived = arrivalIn(m_held, text, atCursor ? cursor : -1);
+    const TextStretch line = m_multiLine ? TextStretch{text.size(), text.size()} : beyondFirstLine(text, arrived);
+    TextStretch excess{arrived.to, arrived.to};
+    if (!line.isEmpty()) {
+        arrived.to = std::max(arrived.from, std::min(arrived.to, line.from));
+        text.remove(line.from, line.to - line.from);
+    }
+    if (m_maxLength > 0 && charactersIn(text) > m_maxLength)
+        excess = {fittingEnd(text, arrived.from, arrived.to, m_maxLength), arrived.to};
+    if (!line.isEmpty() || !excess.isEmpty()) {
+        m_keeping = true;
+        QTextCursor cut(doc);
+        cut.joinPreviousEditBlock();  // one step of undo takes back the edit and the cut together
+        for (const TextStretch &s : {line, excess}) {  // the later stretch first: the earlier keeps its places
+            if (s.isEmpty())
+                continue;
+            cut.setPosition(int(s.from));
+            cut.setPosition(int(s.to), QTextCursor::KeepAnchor);
+            cut.removeSelectedText();
+        }
+        cut.endEditBlock();
+        m_keeping = false;
+    }
+    m_held = shownText();
+}
+
+// One character for each place of the document: a paragraph ends in U+2029.
+QString TextBox::shownText() const
+{
+    return document()->toRawText().left(document()->characterCount() - 1);
+}
+
+void TextBox::setMaxLength(int characters)
+{
+    m_maxLength = characters;
+    m_held = shownText();
 }
 
 void TextBox::suppressEditMenu()
@@ -527,6 +590,34 @@ public:
 };
 } // namespace
 
+namespace {
+// The typing field of a drop-down is a one-line box: whatever arrives in it
+// (typed, pasted, dropped, set from code or through assistive technology,
+// brought back by an undo) is kept by the rule of every one-line box.
+class FirstLineOnly : public QValidator {
+public:
+    explicit FirstLineOnly(QLineEdit *field) : QValidator(field), m_field(field), m_held(field->text()) {}
+    State validate(QString &text, int &cursor) const override
+    {
+        // An edit of the learner's is in the field's undo history; a text set
+        // as a whole empties that history.
+        const bool edited = m_field->isUndoAvailable();
+        const TextStretch cut = beyondFirstLine(text, arrivalIn(m_held, text, edited ? cursor : -1));
+        if (!cut.isEmpty()) {
+            text.remove(cut.from, cut.to - cut.from);
+            if (cursor > cut.from)
+                cursor = int(std::max(cut.from, cursor - (cut.to - cut.from)));
+        }
+        m_held = text;
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_field;
+    mutable QString m_held;  // the text last let through
+};
+} // namespace
+
 ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QComboBox(parent)
 {
     setEditable(true);
@@ -535,6 +626,7 @@ ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width
     disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
     disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setValidator(new FirstLineOnly(lineEdit()));
     setMaxVisibleItems(12);
     setItemDelegate(new ListRowDelegate(this));
     place(this, x, y, width, height);
@@ -553,7 +645,7 @@ void ComboBox::addItem(const QString &item)
 void ComboBox::setText(const QString &text)
 {
     const QSignalBlocker block(this);
-    setEditText(text);
+    setEditText(firstLineOf(text));
 }
 
 ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWidget(parent)

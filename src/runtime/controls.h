@@ -177,8 +177,9 @@ public:
     void setMultiLine(bool multiLine);
     bool multiLine() const { return m_multiLine; }
     // The most characters (not UTF-16 units) the learner can type or paste
-    // (0: no limit).
-    void setMaxLength(int characters) { m_maxLength = characters; }
+    // (0: no limit). A full box refuses the excess of what arrives and keeps
+    // what it holds.
+    void setMaxLength(int characters);
     // MouseDown: button code, shift state, position in twips.
     MouseHandler onMouseDown;
     // Replaces the platform's edit menu by nothing: the MouseDown handler pops its own.
@@ -189,12 +190,14 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void keepOneLine();
-    void keepWithinMaxLength();
+    void keepWhatFits();
+    QString shownText() const;
 
     QString m_assigned;
+    QString m_held;  // the text shown after the last edit, as shownText()
     bool m_edited = false;
     bool m_assigning = false;
+    bool m_keeping = false;  // taking out what does not fit
     bool m_multiLine = true;
     int m_maxLength = 0;
     // The stretch of the text changed since the last check (document places).
@@ -202,6 +205,8 @@ private:
     int m_changedTo = -1;
 };
 
+// The typing field is a one-line box: whatever arrives in it is kept up to its
+// first line break, as in a one-line text box.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:

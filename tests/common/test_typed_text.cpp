@@ -97,18 +97,43 @@ private slots:
         QCOMPARE(quoteTyped(typed), Fsi + quoted + Pdi);
     }
 
-    // A text of several lines in the paper chooser's drop-down: its box takes
-    // no more room than the same text with blanks for the breaks, where the
-    // quote used to make the box one line taller for every break.
+    // What a typed text is compared as: without the invisible format
+    // characters that its quote leaves out, and without the joiners that a
+    // quote keeps inside an emoji; everything seen stays.
+    void comparedAsSeen_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("plain") << QStringLiteral("273846205837") << QStringLiteral("273846205837");
+        QTest::newRow("zero-width space, word joiner, byte order mark")
+            << QStringLiteral("\u200B27\u206038\uFEFF") << QStringLiteral("2738");
+        QTest::newRow("direction marks") << QStringLiteral("\u200E1\u200F2\u061C3") << QStringLiteral("123");
+        QTest::newRow("embeddings, overrides, isolates")
+            << QStringLiteral("\u202A1\u202B2\u202C\u202D3\u202E4\u20665\u20676\u20687\u2069")
+            << QStringLiteral("1234567");
+        QTest::newRow("joiners") << QStringLiteral("1\u200C2\u200D3") << QStringLiteral("123");
+        QTest::newRow("soft hyphen, annotation marks") << QStringLiteral("1\u00AD2\uFFF93\uFFFB")
+                                                       << QStringLiteral("123");
+        QTest::newRow("blanks, tabs and controls stay") << QStringLiteral(" 1\t2\u0007") << QStringLiteral(" 1\t2\u0007");
+        QTest::newRow("emoji and Chinese stay") << QStringLiteral("第\U0001F600套") << QStringLiteral("第\U0001F600套");
+    }
+    void comparedAsSeen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, seen);
+        QCOMPARE(withoutInvisibleFormat(typed), seen);
+    }
+
+    // Tabs in the paper chooser's drop-down: its box takes no more room than
+    // the same text with blanks. (Line breaks never stay in the drop-down: it
+    // keeps the first line of what arrives, see the runtime's tests.)
     void chooserBoxStaysOneLineHigh_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("withBlanks");
-        QTest::newRow("20 LF") << QStringLiteral("x") + QString(20, QLatin1Char('\n'))
-                               << QStringLiteral("x") + QString(20, QLatin1Char(' '));
-        QTest::newRow("60 CR LF") << QStringLiteral("\r\n").repeated(60) << QString(60, QLatin1Char(' '));
-        QTest::newRow("separators") << QStringLiteral("第1套\u2028\u2029\u0085第2套")
-                                    << QStringLiteral("第1套   第2套");
+        QTest::newRow("20 tabs") << QStringLiteral("x") + QString(20, QLatin1Char('\t'))
+                                 << QStringLiteral("x") + QString(20, QLatin1Char(' '));
+        QTest::newRow("tabs between") << QStringLiteral("第1套\t\t\t第2套") << QStringLiteral("第1套   第2套");
         QTest::newRow("12 tabs") << QStringLiteral("第1套") + QString(12, QLatin1Char('\t'))
                                  << QStringLiteral("第1套") + QString(12, QLatin1Char(' '));
     }

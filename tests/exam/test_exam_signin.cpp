@@ -20,6 +20,7 @@
 #include <QAccessibleEditableTextInterface>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QRegularExpression>
 
 
@@ -322,6 +323,90 @@ private slots:
         QVERIFY(!login.isVisible());
     }
 
+    // A number copied from a web page or a document can carry invisible format
+    // characters: the number as the learner sees it signs in.
+    void ticketWithInvisibleCharactersSignsIn_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("zero-width space after") << Ticket + QStringLiteral("\u200B");
+        QTest::newRow("zero-width space before") << QStringLiteral("\u200B") + Ticket;
+        QTest::newRow("left-to-right mark before") << QStringLiteral("\u200E") + Ticket;
+        QTest::newRow("right-to-left mark before") << QStringLiteral("\u200F") + Ticket;
+        QTest::newRow("right-to-left mark after") << Ticket + QStringLiteral("\u200F");
+        QTest::newRow("Arabic letter mark before") << QStringLiteral("\u061C") + Ticket;
+        QTest::newRow("zero-width joiner after") << Ticket + QStringLiteral("\u200D");
+        QTest::newRow("zero-width non-joiner inside") << QStringLiteral("273846\u200C205837");
+        QTest::newRow("word joiner after") << Ticket + QStringLiteral("\u2060");
+        QTest::newRow("byte order mark inside") << QStringLiteral("273846\uFEFF205837");
+        QTest::newRow("byte order mark before") << QStringLiteral("\uFEFF") + Ticket;
+        QTest::newRow("embedding around") << QStringLiteral("\u202A") + Ticket + QStringLiteral("\u202C");
+        QTest::newRow("override around") << QStringLiteral("\u202E") + Ticket + QStringLiteral("\u202C");
+        QTest::newRow("isolate around") << QStringLiteral("\u2066") + Ticket + QStringLiteral("\u2069");
+        QTest::newRow("first strong isolate around") << QStringLiteral("\u2068") + Ticket + QStringLiteral("\u2069");
+        QTest::newRow("soft hyphen inside") << QStringLiteral("2738\u00AD46205837");
+        QTest::newRow("several kinds") << QStringLiteral("\u200E\u200B2738\u206046205837\u200D\uFEFF");
+    }
+    void ticketWithInvisibleCharactersSignsIn()
+    {
+        QFETCH(QString, pasted);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        t.messages.answers.push_back(MsgAnswer::Yes);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 QStringLiteral("您输入的准考证号是：273846205837\n您的姓名是：模拟者\n"
+                                "您的身份证号是：******************\n请问是否正确？"));
+        Form13 &examinee = t.forms().get<Form13>();
+        QVERIFY(examinee.isVisible());
+        QCOMPARE(examinee.Label2->caption(), Ticket);
+        QVERIFY(!login.isVisible());
+    }
+
+    // Another number stays unknown with its invisible characters, and is
+    // quoted without them; a box with nothing visible in it is empty.
+    void wrongTicketWithInvisibleCharactersIsRefused_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        const QString unknown = QStringLiteral("准考证号：\u2068%1\u2069不存在，退出登录系统吗？");
+        QTest::newRow("one digit changed, zero-width space")
+            << QStringLiteral("273846205838\u200B") << unknown.arg(QStringLiteral("273846205838"));
+        QTest::newRow("short, left-to-right mark") << QStringLiteral("\u200E27384620583")
+                                                   << unknown.arg(QStringLiteral("27384620583"));
+        QTest::newRow("trailing blank, right-to-left mark")
+            << QStringLiteral("\u200F") + Ticket + QLatin1Char(' ') << unknown.arg(Ticket + QLatin1Char(' '));
+        QTest::newRow("full-width digits, byte order mark")
+            << QStringLiteral("\uFEFF２７３８４６２０５８３７") << unknown.arg(QStringLiteral("２７３８４６２０５８３７"));
+        QTest::newRow("nothing visible") << QStringLiteral("\u200B\u200E\uFEFF")
+                                         << QStringLiteral("准考证号不能为空，请重新登录！");
+    }
+    void wrongTicketWithInvisibleCharactersIsRefused()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setFocus();
+        box->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        t.messages.answers.push_back(MsgAnswer::No);
+        t.messages.answers.push_back(MsgAnswer::Cancel);
+        click(login.Image5);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text, message);
+        QVERIFY(login.isVisible());
+        QVERIFY(!t.forms().isLoaded<Form13>());
+        QCOMPARE(box->text(), pasted);  // the box keeps what the learner put in
+    }
+
     // A paste into the middle of the number puts its first line there; the
     // digits after the cursor stay.
     void pasteInTheMiddleKeepsTheTextAfterTheCursor_data()
@@ -386,6 +471,120 @@ private slots:
         QCOMPARE(box->text(), character.repeated(63));
         QTest::keyClicks(box, QStringLiteral("1"));
         QCOMPARE(box->text(), character.repeated(63) + QLatin1Char('1'));
+    }
+
+    // A full box refuses the excess of what arrives and keeps what it holds:
+    // only as much of the arriving text goes in as fits, and never a part of
+    // what shows as one character (an emoji with its joiners, a letter with
+    // its marks, a flag).
+    void fullBoxKeepsWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("from");    // the cursor, or the selection's start
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        const QString ones = QString(60, QLatin1Char('1'));
+        const QString full = ones + QStringLiteral("ABCD");  // 64 characters
+        const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+        for (const char *way : {"Ctrl+V", "drop", "accessible insert", "typing"}) {
+            QTest::addRow("%s at the start of a full box", way) << way << full << 0 << 0 << "XYZ" << full;
+            if (qstrcmp(way, "drop") != 0) {
+                QTest::addRow("%s in the middle of a full box", way) << way << full << 30 << 0 << "XYZ" << full;
+                QTest::addRow("%s at the end of a full box", way) << way << full << 64 << 0 << "XYZ" << full;
+            }
+            QTest::addRow("%s with room for two", way)
+                << way << ones + QStringLiteral("AB") << 0 << 0 << "XYZ" << QStringLiteral("XY") + ones + QStringLiteral("AB");
+        }
+        QTest::newRow("Ctrl+V over a selection") << "Ctrl+V" << full << 60 << 4 << "WXYZ!" << ones + QStringLiteral("WXYZ");
+        QTest::newRow("a family at the limit") << "Ctrl+V" << ones << 60 << 0 << family << ones;
+        QTest::newRow("a family that fits") << "Ctrl+V" << ones.left(59) << 59 << 0 << family
+                                            << ones.left(59) + family;
+        QTest::newRow("a letter before a family at the limit")
+            << "Ctrl+V" << ones.left(59) << 59 << 0 << QStringLiteral("A") + family << ones.left(59) + QStringLiteral("A");
+        QTest::newRow("a family, accessible insert")
+            << "accessible insert" << ones << 0 << 0 << family << ones;
+        QTest::newRow("a letter with two marks") << "Ctrl+V" << ones + QStringLiteral("AB") << 62 << 0
+                                                 << QStringLiteral("e\u0301\u0302") << ones + QStringLiteral("AB");
+        QTest::newRow("a letter before a letter with two marks")
+            << "Ctrl+V" << ones + QStringLiteral("AB") << 62 << 0 << QStringLiteral("xe\u0301\u0302")
+            << ones + QStringLiteral("ABx");
+        QTest::newRow("a flag") << "Ctrl+V" << ones + QStringLiteral("ABC") << 63 << 0
+                                << QStringLiteral("\U0001F1E8\U0001F1F3") << ones + QStringLiteral("ABC");
+    }
+    void fullBoxKeepsWhatItHolds()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, held);
+        QFETCH(int, from);
+        QFETCH(int, selected);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setText(held);
+        box->setFocus();
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(from + selected, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+        if (way == QLatin1String("Ctrl+V")) {
+            QApplication::clipboard()->setText(arriving);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(arriving);
+            const QPoint at(1, box->viewport()->height() / 2);  // before the first character
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box->viewport(), &drop);
+        } else if (way == QLatin1String("accessible insert")) {
+            QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(from, arriving);
+        } else {
+            QTest::keyClicks(box, arriving);
+        }
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(box->toPlainText(), kept);
+    }
+
+    // Undo takes back a paste that was kept in part, in one step: the box
+    // shows what it held before, and redo what it kept.
+    void undoTakesBackAPasteKeptInPart_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        const QString ones = QString(60, QLatin1Char('1'));
+        QTest::newRow("into a full box") << ones + QStringLiteral("ABCD") << "XYZ" << ones + QStringLiteral("ABCD");
+        QTest::newRow("with room for two") << ones + QStringLiteral("AB") << "XYZ"
+                                           << QStringLiteral("XY") + ones + QStringLiteral("AB");
+        QTest::newRow("with a line break") << QStringLiteral("2738") << QStringLiteral("462\r\n考生\r\n")
+                                           << QStringLiteral("4622738");
+    }
+    void undoTakesBackAPasteKeptInPart()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        TestApp t;
+        Form12 &login = road::login(t);
+        vb::TextBox *box = login.Text1;
+        box->setText(held);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, QStringLiteral("9"));
+        QTest::keyClick(box, Qt::Key_Backspace);  // an edit of the learner's to undo
+        QCOMPARE(box->text(), held);
+        QApplication::clipboard()->setText(arriving);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), held);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box->text(), kept);
     }
 
     // Tabs, control and format characters that stay in the box are quoted as

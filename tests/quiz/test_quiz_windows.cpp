@@ -11,6 +11,8 @@
 #include "shell/form70_welcome.h"
 #include "runtime/units.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <QPointer>
@@ -346,6 +348,24 @@ private slots:
         next(w);
         QCOMPARE(w.QuestionNo, qint16(3));
         QCOMPARE(captions(w), questionCaptions(computerSystem, 3));
+    }
+
+    // An item name copied with its line break and pasted into the item box is
+    // that item: the walker goes on in it.
+    void aPastedItemNameWithItsLineBreakIsTheItem()
+    {
+        TestApp t;
+        Form4 &w = t.forms().show<Form4>();
+        QLineEdit *field = w.Combo1->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(computerSystem + QStringLiteral("\r\n"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.Combo1->text(), computerSystem);
+        next(w);
+        QCOMPARE(t.messages.asked.size(), 0);
+        QCOMPARE(w.questionNo(), 1);
+        QCOMPARE(captions(w), questionCaptions(computerSystem, 1));
     }
 
     void walkerBoundsAndMessages_data()

@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QAccessibleEditableTextInterface>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QGuiApplication>
 #include <QScreen>
@@ -815,6 +817,83 @@ private slots:
             QCOMPARE(box.text(), QStringLiteral("第一行"));
             QCOMPARE(box.toPlainText(), QStringLiteral("第一行"));
         }
+    }
+
+    // A drop-down's typing field is a one-line box too: whatever arrives in it
+    // is kept up to its first line break, and the text after the cursor stays.
+    void dropDownTakesTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("held");     // before, "|" where the cursor stands
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        const QString empty = QStringLiteral("|");
+        const QString middle = QStringLiteral("第|套");
+        QTest::newRow("set from code") << "set" << middle << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
+        QTest::newRow("Ctrl+V, CR LF") << "paste" << empty << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
+        QTest::newRow("Ctrl+V, LF") << "paste" << empty << QStringLiteral("第5套\n") << QStringLiteral("第5套");
+        QTest::newRow("Ctrl+V, two lines") << "paste" << empty << QStringLiteral("第5套\r\n第6套\r\n")
+                                           << QStringLiteral("第5套");
+        QTest::newRow("Ctrl+V, paragraph separator") << "paste" << empty << QStringLiteral("第5套\u2029")
+                                                     << QStringLiteral("第5套");
+        QTest::newRow("Ctrl+V in the middle") << "paste" << middle << QStringLiteral("5\r\n第6套\r\n")
+                                              << QStringLiteral("第5套");
+        QTest::newRow("Ctrl+V at the end, of what the field ends with")
+            << "paste" << QStringLiteral("第5套|") << QStringLiteral("\r\n第5套") << QStringLiteral("第5套");
+        QTest::newRow("drop") << "drop" << empty << QStringLiteral("第5套\n第6套") << QStringLiteral("第5套");
+        QTest::newRow("input method") << "input method" << middle << QStringLiteral("5\n") << QStringLiteral("第5套");
+        QTest::newRow("accessible text") << "accessible text" << middle << QStringLiteral("第5套\r\n")
+                                         << QStringLiteral("第5套");
+        QTest::newRow("accessible insert") << "accessible insert" << middle << QStringLiteral("5\r\n第6套")
+                                           << QStringLiteral("第5套");
+    }
+    void dropDownTakesTheFirstLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, held);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        QWidget parent;
+        parent.resize(300, 100);
+        vb::ComboBox combo(&parent, QString(), 0, 0, 3000, 360);
+        combo.addItem(QStringLiteral("第1套"));
+        parent.show();
+        QLineEdit *field = combo.lineEdit();
+        combo.setText(QString(held).remove(QLatin1Char('|')));
+        field->setFocus();
+        field->setCursorPosition(int(held.indexOf(QLatin1Char('|'))));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(accessible);
+        if (way == QLatin1String("set")) {
+            combo.setText(arriving);
+        } else if (way == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(arriving);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(arriving);
+            const QPoint at = field->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &drop);
+        } else if (way == QLatin1String("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(arriving);
+            QApplication::sendEvent(field, &commit);
+        } else if (way == QLatin1String("accessible text")) {
+            accessible->setText(QAccessible::Value, arriving);
+        } else {
+            QVERIFY(accessible->editableTextInterface());
+            accessible->editableTextInterface()->insertText(1, arriving);
+        }
+        QCOMPARE(combo.text(), kept);
+        QCOMPARE(field->text(), kept);
+        QCOMPARE(accessible->text(QAccessible::Value), kept);
+        // The field goes on as a field: typing at its end adds to it.
+        field->end(false);
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QCOMPARE(combo.text(), kept + QLatin1Char('x'));
     }
 
     // A new text opens at its beginning, whatever was scrolled or selected before.

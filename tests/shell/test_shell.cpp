@@ -20,6 +20,8 @@
 #include "shell/form70_welcome.h"
 #include "study/form2_chapter_study.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -343,6 +345,49 @@ private slots:
         QVERIFY(!chooser.isVisible());
         QVERIFY(t.forms().isLoaded<Form10>());
         QVERIFY(QDir::current().absolutePath().endsWith(QStringLiteral("wexam/15010001")));
+    }
+
+    // "第5套" copied with its line break and pasted into the drop-down: the
+    // drop-down keeps its first line, and "确定" starts paper 5.
+    void aPaperPastedWithItsLineBreakStarts_data()
+    {
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("CR LF") << QStringLiteral("\r\n");
+        QTest::newRow("LF") << QStringLiteral("\n");
+    }
+    void aPaperPastedWithItsLineBreakStarts()
+    {
+        QFETCH(QString, lineBreak);
+        QStringList paper5;  // the tasks shown for paper 5 picked from the list
+        {
+            TestApp t;
+            Form10 &chooser = openPaperChooser(t);
+            chooser.Combo1->setCurrentIndex(4);
+            emit chooser.Combo1->activated(4);
+            QCOMPARE(chooser.Combo1->text(), QStringLiteral("第5套"));
+            click(chooser.Command2);
+            Form16 &sections = t.forms().get<Form16>();
+            for (int i = 1; i <= 5; ++i)
+                paper5 << sections.Text[i]->text();
+        }
+        TestApp t;
+        Form10 &chooser = openPaperChooser(t);
+        QLineEdit *field = chooser.Combo1->lineEdit();
+        field->setFocus();
+        field->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("第5套") + lineBreak);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(chooser.Combo1->text(), QStringLiteral("第5套"));
+        click(chooser.Command2);
+        QCOMPARE(t.messages.asked.size(), 0);
+        QVERIFY(t.forms().isLoaded<Form19>());
+        Form16 &sections = t.forms().get<Form16>();
+        QVERIFY(sections.isVisible());
+        QVERIFY(!chooser.isVisible());
+        QStringList shown;
+        for (int i = 1; i <= 5; ++i)
+            shown << sections.Text[i]->text();
+        QCOMPARE(shown, paper5);
     }
 
     void trainingEndsWithTheToolbarExitAndStartsAfresh()
