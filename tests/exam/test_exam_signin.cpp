@@ -50,6 +50,16 @@ int codePageBytes(const QString &text)
     return bytes;
 }
 
+// Pastes with Ctrl+V over the whole text of the box, as a learner who
+// selected it all first.
+void pasteOverAll(vb::TextBox *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
 bool borderless(const Form &f)
 {
     return f.windowFlags().testFlag(Qt::FramelessWindowHint) && f.windowFlags().testFlag(Qt::Tool);
@@ -299,10 +309,7 @@ private slots:
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
         QVERIFY(accessible);
         if (way == QLatin1String("Ctrl+V")) {
-            box->setFocus();
-            box->selectAll();
-            QApplication::clipboard()->setText(arriving);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            pasteOverAll(box, arriving);
         } else if (way == QLatin1String("set from code")) {
             box->setText(arriving);
         } else if (way == QLatin1String("accessible text")) {
@@ -352,10 +359,7 @@ private slots:
         TestApp t;
         Form12 &login = road::login(t);
         vb::TextBox *box = login.Text1;
-        box->setFocus();
-        box->selectAll();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        pasteOverAll(box, pasted);
         t.messages.answers.push_back(MsgAnswer::Yes);
         click(login.Image5);
         QCOMPARE(t.messages.asked.size(), 1);
@@ -393,10 +397,7 @@ private slots:
         TestApp t;
         Form12 &login = road::login(t);
         vb::TextBox *box = login.Text1;
-        box->setFocus();
-        box->selectAll();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        pasteOverAll(box, pasted);
         t.messages.answers.push_back(MsgAnswer::No);
         t.messages.answers.push_back(MsgAnswer::Cancel);
         click(login.Image5);
@@ -457,10 +458,7 @@ private slots:
         TestApp t;
         Form12 &login = road::login(t);
         vb::TextBox *box = login.Text1;
-        box->setFocus();
-        box->selectAll();
-        QApplication::clipboard()->setText(character.repeated(70));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        pasteOverAll(box, character.repeated(70));
         QCOMPARE(box->text(), character.repeated(64));
         // Typing at the end adds nothing more.
         QTest::keyClick(box, Qt::Key_End);

@@ -286,16 +286,15 @@ private slots:
         QVERIFY(QDir().mkpath(mounted));
         // The bound folder lies on the same disk as the examinee folder.
         QTemporaryDir source(t.driveRoot.path() + QStringLiteral("/elsewhere-XXXXXX"));
-        std::optional<mounts::Mount> mount;
-        if (how == QLatin1String("memory")) {
-            mount.emplace(mounts::Mount::memory(mounted, "0500"));
-        } else if (how == QLatin1String("bound")) {
+        if (how == QLatin1String("bound")) {
             touch(source.path() + QStringLiteral("/precious.txt"));
             touch(source.path() + QStringLiteral("/SUB/work.doc"));
             QFile::setPermissions(source.path() + QStringLiteral("/SUB"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             QFile::setPermissions(source.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            mount.emplace(mounts::Mount::bind(source.path(), mounted));
-        } else {
+        }
+        std::optional<mounts::Mount> mount =
+            mounts::mountAs(how, QFile::encodeName(mounted), "0500", QFile::encodeName(source.path()));
+        if (how == QLatin1String("seen")) {
             const QByteArray name = QFile::encodeName(at.section(QLatin1Char('/'), -1));
             t.drive->seeMountsForTests([name](const QByteArray &n) { return n == name; });
         }

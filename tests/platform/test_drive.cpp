@@ -456,13 +456,8 @@ private slots:
         QCOMPARE(::mkdir(mounted.constData(), 0700), 0);
         // The bound folder lies on the same file system as the tree.
         const QString source = f.root.path() + QStringLiteral("/elsewhere");
-        std::optional<mounts::Mount> mount;
-        if (how == QLatin1String("memory")) {
-            mount.emplace(mounts::Mount::memory(mounted, "0700"));
-        } else if (how == QLatin1String("bound")) {
-            QVERIFY(QDir().mkpath(source));
-            mount.emplace(mounts::Mount::bind(QFile::encodeName(source), mounted));
-        }
+        QVERIFY(QDir().mkpath(source));
+        std::optional<mounts::Mount> mount = mounts::mountAs(how, mounted, "0700", QFile::encodeName(source));
         if (mount && !mount->ok())
             QSKIP(qPrintable(QStringLiteral("no mount here (%1); the drive told of one covers the case").arg(mount->error())));
         Drive drive(f.root.path());

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -76,6 +77,18 @@ private:
     bool m_mounted = false;
     QString m_error;
 };
+
+// The file system a test row names, on the folder `at`: "memory" (a memory
+// file system whose top folder has `mode`) or "bound" (the folder `source`
+// bound there); none for the other rows, which tell the drive of one instead.
+inline std::optional<Mount> mountAs(const QString &how, const QByteArray &at, const char *mode, const QByteArray &source)
+{
+    if (how == QLatin1String("memory"))
+        return Mount::memory(at, mode);
+    if (how == QLatin1String("bound"))
+        return Mount::bind(source, at);
+    return std::nullopt;
+}
 
 // Marks a file or folder unchangeable for the scope, where the file system
 // and the user may do so.
