@@ -234,7 +234,7 @@ void Label::setBorder(bool single)
 void Label::fitCaptionWidth()
 {
     // Fitted from the label's own font, not from what an earlier caption made of it.
-    if (!m_fitted || font() != m_fittedFont)
+    if (!m_fittedFont || font() != *m_fittedFont)
         m_ownFont = font();
     QFont f = m_ownFont;
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
@@ -262,7 +262,6 @@ void Label::fitCaptionWidth()
     }
     setFont(f);
     m_fittedFont = f;
-    m_fitted = true;
 }
 
 void Label::setLink(bool handCursor)
@@ -645,7 +644,7 @@ void ComboBox::addItem(const QString &item)
 void ComboBox::setText(const QString &text)
 {
     const QSignalBlocker block(this);
-    setEditText(firstLineOf(text));
+    setEditText(text);
 }
 
 ListBox::ListBox(QWidget *parent, int x, int y, int width, int height) : QListWidget(parent)

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 #include <functional>
 
@@ -109,9 +110,8 @@ protected:
 
 private:
     void fitHeight();
-    QFont m_ownFont;
-    QFont m_fittedFont;
-    bool m_fitted = false;
+    QFont m_ownFont;  // the font the captions are fitted from
+    std::optional<QFont> m_fittedFont;  // the font the last fitting set
 };
 
 class CommandButton : public QPushButton {

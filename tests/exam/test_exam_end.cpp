@@ -19,8 +19,7 @@ Form11 &openChoices(TestApp &t)
 {
     Form16 &sections = t.forms().get<Form16>();
     click(sections.Image3);  // 开始作答
-    Form11 &choice = t.forms().get<Form11>();
-    return choice;
+    return t.forms().get<Form11>();
 }
 
 // Every way an option can be ticked: the mouse, a screen reader's toggle and
