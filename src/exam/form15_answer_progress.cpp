@@ -127,8 +127,12 @@ Form15::Form15(AppContext &app) : Form(app)
 
 void Form15::markAnswered(int k)
 {
-    if (k >= 1 && k <= Cells)
-        putAnsweredMark(Label3[k], Shape2[k]);
+    if (k < 1 || k > Cells)
+        return;
+    putAnsweredMark(Label3[k], Shape2[k]);
+    // An answer given while the window is in view counts at once.
+    if (isVisible())
+        writeCounts();
 }
 
 bool Form15::isAnswered(int k) const
@@ -160,16 +164,26 @@ QString countText(int n)
     return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
 }
 
-void countAnswers(AppContext &app)
+void Form15::writeCounts()
 {
     app.AnsweredCount = 0;
-    Form15 &progress = app.forms.get<Form15>();
-    for (int k = 1; k <= Form15::Cells; ++k) {
-        if (progress.isAnswered(k))
+    for (int k = 1; k <= Cells; ++k) {
+        if (isAnswered(k))
             ++app.AnsweredCount;
     }
-    app.UnansweredCount = Form15::Cells - app.AnsweredCount;
-    progress.Label21->setCaption(countText(app.AnsweredCount));
-    progress.Label24->setCaption(countText(app.UnansweredCount));
-    progress.Label5->setCaption(countText(app.UnansweredCount));
+    app.UnansweredCount = Cells - app.AnsweredCount;
+    Label21->setCaption(countText(app.AnsweredCount));
+    Label24->setCaption(countText(app.UnansweredCount));
+    Label5->setCaption(countText(app.UnansweredCount));
+}
+
+void Form15::showEvent(QShowEvent *event)
+{
+    writeCounts();
+    Form::showEvent(event);
+}
+
+void countAnswers(AppContext &app)
+{
+    app.forms.get<Form15>().writeCounts();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The answer-progress window of the examination toolbar: one cell per item
-// (questions 1 to 20, operation sections 21 to 25), green once answered, and
-// the counts of the last submission check with its "确定" and "取消".
+// (questions 1 to 20, operation sections 21 to 25), green once answered, the
+// counts of its cells and the submission check's "确定" and "取消". Whenever
+// the window is on screen, its counts are those of its cells.
 #include "runtime/controls.h"
 #include "runtime/form.h"
 
@@ -36,19 +37,25 @@ public:
     vb::CommandButton *Command1;  // 确定
     vb::CommandButton *Command2;  // 取消
 
-    // Puts the answered mark on cell k (1 to 25).
+    // Puts the answered mark on cell k (1 to 25); the counts on screen follow.
     void markAnswered(int k);
     // Cell k counts as answered.
     bool isAnswered(int k) const;
+    // Counts the answered cells into the context's counts and writes them
+    // into the window.
+    void writeCounts();
 
     void Command1_Click();
     void Command2_Click();
+
+protected:
+    // The window comes up with the counts of its cells.
+    void showEvent(QShowEvent *event) override;
 };
 
 // A count as the window shows it: a blank in the sign's place, then the digits.
 QString countText(int n);
 
-// The submission check's count: counts the answered cells (loading the window
-// hidden when it is not loaded) into the context's counts and writes them into
-// the window. Showing the window is the caller's.
+// The submission check's count: the window's writeCounts(), loading the
+// window hidden when it is not loaded. Showing the window is the caller's.
 void countAnswers(AppContext &app);

@@ -159,7 +159,7 @@ void Form20::Label1_Click()
     static_cast<void>(openExamineeFolder(*this));
 }
 
-// 作答进度: shows the window without counting.
+// 作答进度: shows the window, which comes up with the counts of its cells.
 void Form20::Label2_Click()
 {
     showProgress();

@@ -259,19 +259,82 @@ private slots:
         QCOMPARE(&t.forms().get<Form16>(), sections.data());
     }
 
-    void progressBeforeAnySubmissionShowsTheDesignCounts()
+    // "作答进度" shows the counts of the cells as they are when it comes up,
+    // and while it is up, in an examination and in a training run alike:
+    // after answers, after a submission check that was cancelled, and after
+    // further answers.
+    void progressCountsWhatItShows_data()
     {
+        QTest::addColumn<bool>("examination");
+        QTest::newRow("examination") << true;
+        QTest::newRow("training") << false;
+    }
+    void progressCountsWhatItShows()
+    {
+        QFETCH(bool, examination);
         TestApp t;
-        Form20 &f = examination(t);
-        t.forms().get<Form15>().markAnswered(1);
-        click(f.Label2);
+        Form20 *toolbar = nullptr;
+        if (examination) {
+            toolbar = &road::examination(t);
+        } else {
+            Form21 &mode = t.forms().show<Form21>();
+            click(mode.Command4);  // training is ticked at load
+            Form10 &papers = t.forms().get<Form10>();
+            papers.Combo1->setText(QStringLiteral("第2套"));
+            click(papers.Command2);
+            toolbar = &t.forms().get<Form20>();
+        }
+        QCOMPARE(toolbar->Label8->caption(), examination ? QStringLiteral("交卷") : QStringLiteral("退出"));
+        Form16 &sections = t.forms().get<Form16>();
+        // 字处理's examinee folder, twice: one item.
+        click(sections.Image14[sections.pageShown() - 1]);
+        click(sections.Image5[1]);
+        click(sections.Image5[1]);
+        // Questions 1 and 2, the second answered twice.
+        click(sections.Image16[sections.pageShown() - 1]);
+        click(sections.Image3);
+        Form11 &choice = t.forms().get<Form11>();
+        click(choice.Option1[1]);
+        click(choice.Image2[1]);
+        click(choice.Option1[2]);
+        click(choice.Option1[3]);
+
         Form15 &progress = t.forms().get<Form15>();
+        // The counts the window shows, and the cells that are green on it.
+        auto shown = [&] {
+            int green = 0;
+            for (int k = 1; k <= 25; ++k)
+                green += vb::backColor(progress.Label3[k]) == QColor(0, 255, 0);
+            return QStringList{progress.Label21->caption(), progress.Label24->caption(),
+                               progress.Label4->caption() + progress.Label5->caption() + progress.Label6->caption(),
+                               QString::number(green)};
+        };
+        auto reads = [](int answered) {
+            return QStringList{QStringLiteral(" %1").arg(answered), QStringLiteral(" %1").arg(25 - answered),
+                               QStringLiteral("有 %1试题未作答，确认交卷？").arg(25 - answered),
+                               QString::number(answered)};
+        };
+        click(toolbar->Label2);
         QVERIFY(progress.isVisible());
-        QVERIFY(progress.isAnswered(1));
-        QCOMPARE(progress.Label21->caption(), QStringLiteral("25"));
-        QCOMPARE(progress.Label24->caption(), QStringLiteral("25"));
-        QCOMPARE(progress.Label5->caption(), QStringLiteral("23"));
-        QVERIFY(progress.Command2->isVisible());
+        QCOMPARE(progress.Label18->caption(), QStringLiteral("25"));
+        QCOMPARE(shown(), reads(3));
+
+        // An answer given while the window is up counts at once.
+        click(choice.Image2[1]);
+        click(choice.Option1[0]);
+        QCOMPARE(shown(), reads(4));
+
+        if (examination) {
+            click(toolbar->Label8);  // 交卷
+            QCOMPARE(shown(), reads(4));
+        }
+        click(progress.Command2);  // 取消
+        QVERIFY(!progress.isVisible());
+        click(choice.Image2[1]);
+        click(choice.Option1[1]);
+        click(toolbar->Label2);
+        QVERIFY(progress.isVisible());
+        QCOMPARE(shown(), reads(5));
     }
 
     void submitThenCancelThenSubmitAgain()
@@ -292,7 +355,7 @@ private slots:
         progress.markAnswered(5);
         progress.markAnswered(25);
         click(f.Label2);
-        QCOMPARE(progress.Label21->caption(), QStringLiteral(" 0"));  // not counted again
+        QCOMPARE(progress.Label21->caption(), QStringLiteral(" 2"));  // the window counts as it comes up
         click(progress.Command2);
         click(f.Label8);
         QCOMPARE(progress.Label21->caption(), QStringLiteral(" 2"));

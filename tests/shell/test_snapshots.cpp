@@ -326,6 +326,23 @@ private slots:
         const QString dir = qEnvironmentVariable("SNAPSHOT_DIR", QDir::tempPath() + QStringLiteral("/snapshots"));
         QDir().mkpath(dir);
         QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        // The multiple-choice window shows whether it takes answers: its
+        // options drawn in dark ink while it does, grey once the examination
+        // is over.
+        if (name.startsWith(QLatin1String("Form11"))) {
+            const bool over = name.endsWith(QLatin1String("ended"));
+            for (const vb::OptionButton *option : static_cast<Form11 &>(form).Option1) {
+                QCOMPARE(option->isEnabled(), !over);
+                const QImage drawn = image.copy(QRect(option->mapTo(&form, QPoint(0, 0)), option->size()));
+                int darkest = 255;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = 0; x < drawn.width(); ++x)
+                        darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+                }
+                QVERIFY2(over ? darkest > 120 : darkest < 60,
+                         qPrintable(QStringLiteral("%1: darkest ink %2").arg(option->text()).arg(darkest)));
+            }
+        }
     }
 };
 

@@ -463,6 +463,17 @@ private:
                     QVERIFY2(!option->isEnabled(), qPrintable(QStringLiteral("an option open after the end") + where));
             }
         }
+        // The answer-progress window on screen counts what its cells show.
+        if (forms.isLoaded<Form15>() && forms.get<Form15>().isVisible()) {
+            Form15 &f = forms.get<Form15>();
+            int green = 0;
+            for (int k = 1; k <= 25; ++k)
+                green += vb::backColor(f.Label3[k]) == QColor(0, 255, 0);
+            const QString counts = f.Label21->caption() + QLatin1Char('/') + f.Label24->caption() + QLatin1Char('/')
+                                   + f.Label5->caption();
+            QVERIFY2(counts == QStringLiteral(" %1/ %2/ %2").arg(green).arg(25 - green),
+                     qPrintable(QStringLiteral("counts %1 beside %2 green cells").arg(counts).arg(green) + where));
+        }
         // The operation-section window always has a page in front.
         if (forms.isLoaded<Form16>())
             QVERIFY2(forms.get<Form16>().pageShown() >= 1, qPrintable(QStringLiteral("no page") + where));
