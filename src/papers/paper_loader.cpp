@@ -182,29 +182,36 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         // Whether the folder is there, or why that cannot be told.
         const FolderFault there = drive->folderFault(path);
         FolderFault fault = there;
-        // Where the cause lies: the folder itself, a mount on the way to it, or
-        // what a delete found inside it.
+        // Where the cause lies: the folder itself, a mount on the way to it,
+        // what a delete found inside it, or the folder that holds it, the
+        // examinee folder itself among them ("" then).
         QString place = relative;
         auto placeOf = [&](bool ok) {
             const QString found = drive->lastFaultPlace();
             if (!ok && found.startsWith(base, Qt::CaseInsensitive) && found.size() > base.size())
                 place = found.mid(base.size());
+            else if (!ok && found.compare(QString::fromLatin1(Drive::ExamineeFolder), Qt::CaseInsensitive) == 0)
+                place.clear();
             return ok ? FolderFault::None : drive->lastFault();
         };
         auto remove = [&] { return placeOf(drive->deleteFolder(path)); };
         auto create = [&] { return placeOf(drive->createFolder(path)); };
+        // A link or a file of the name may stand beside folders of the name in
+        // other letter case, which go all the same.
+        const bool mayHoldFolders =
+            there == FolderFault::None || there == FolderFault::NotAFolder || there == FolderFault::Link;
         switch (step.verb) {
         case FolderVerb::Reset:
             // A folder that could not be deleted is not made again: its cause stands.
-            if (there == FolderFault::None)
+            if (mayHoldFolders)
                 fault = remove();
             if (fault == FolderFault::None || fault == FolderFault::Missing)
                 fault = create();
             break;
         case FolderVerb::Delete:
-            if (there == FolderFault::None)
+            if (mayHoldFolders)
                 fault = remove();
-            else if (there == FolderFault::Missing || there == FolderFault::NotAFolder || there == FolderFault::Link)
+            if (fault == FolderFault::Missing || fault == FolderFault::NotAFolder || fault == FolderFault::Link)
                 fault = FolderFault::None;  // no folder of that name to delete
             break;
         case FolderVerb::Create:
@@ -213,7 +220,8 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         }
         // A place that failed already (a mount on the way to several folders)
         // is named once.
-        const QString line = failureLine(QStringLiteral("考生文件夹\\") + place, fault);
+        const QString line =
+            failureLine(QStringLiteral("考生文件夹") + (place.isEmpty() ? QString() : QLatin1Char('\\') + place), fault);
         if (fault != FolderFault::None && !failures.contains(line))
             failures << line;
     }

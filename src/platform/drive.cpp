@@ -313,19 +313,19 @@ private:
 
     // `name` could not be removed from the open folder `dirFd` (the folder
     // being emptied, or the base for the top): the cause is noted where it
-    // lies, with the item or with the folder that holds it.
+    // lies, with the item or with the folder that holds it (for the top, the
+    // base: an empty place).
     void failRemoving(int error, int dirFd, const QByteArray &name, bool folder)
     {
         std::vector<QByteArray> place = here(&name);
-        const bool inTree = !m_frames.empty() && dirFd == m_frames.back().fd;
         FolderFault cause = folderFaultOf(error);
         if (folder && error == EBUSY) {
             // A folder the system cannot remove because it is busy is one
             // where something is mounted.
             cause = FolderFault::MountPoint;
-        } else if (inTree && (error == EACCES || error == EROFS)) {
-            place.pop_back();  // the folder's permissions or its file system
-        } else if (inTree && error == EPERM && !markedUnchangeable(dirFd, name) && markedUnchangeable(dirFd, {})) {
+        } else if (error == EACCES || error == EROFS) {
+            place.pop_back();  // the holding folder's permissions or its file system
+        } else if (error == EPERM && !markedUnchangeable(dirFd, name) && markedUnchangeable(dirFd, {})) {
             place.pop_back();  // an unchangeable folder keeps what it holds
         }
         fail(cause, std::move(place));
@@ -523,10 +523,29 @@ bool Drive::fail(int error)
     return fail(folderFaultOf(error));
 }
 
+namespace {
+// The Windows path of the first `count` parts of a path on drive C:.
+QString placeOf(const QStringList &parts, qsizetype count)
+{
+    return QStringLiteral("c:\\") + parts.mid(0, count).join(QLatin1Char('\\'));
+}
+} // namespace
+
 bool Drive::failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt)
 {
     if (fault == FolderFault::MountPoint && mountAt > 0)
-        m_faultPlace = QStringLiteral("c:\\") + parts.mid(0, mountAt).join(QLatin1Char('\\'));
+        m_faultPlace = placeOf(parts, mountAt);
+    return fail(fault);
+}
+
+bool Drive::failHolding(FolderFault fault, const QStringList &parts)
+{
+    // Everything below the examinee folder lies on its file system.
+    const qsizetype examinee = examineeDepth(parts);
+    if (fault == FolderFault::ReadOnly && examinee > 0 && examinee < parts.size())
+        m_faultPlace = placeOf(parts, examinee);
+    else
+        m_faultPlace = placeOf(parts, parts.size() - 1);
     return fail(fault);
 }
 
@@ -655,14 +674,25 @@ bool Drive::makeDirectory(const QString &windowsPath)
     bool exists = false;
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (exists) {
-        const FolderFault kind = notAFolder(dir.get(), name);
-        return fail(kind == FolderFault::None ? FolderFault::Exists : kind);
+        if (const FolderFault kind = notAFolder(dir.get(), name); kind != FolderFault::None)
+            return fail(kind);
+        // A folder where another file system is mounted is named as that,
+        // not as a folder that is there already.
+        FolderFault there = FolderFault::None;
+        const Fd folder(walk(parts, parts.size(), there, &mountAt));
+        if (folder.get() < 0 && there == FolderFault::MountPoint)
+            return failOnTheWay(there, parts, mountAt);
+        return fail(FolderFault::Exists);
     }
-    if (const int error = injected(m_failure, DriveStep::Make, name))
-        return fail(error);
-    if (::mkdirat(dir.get(), name.constData(), 0777) != 0)
-        return fail(errno);
-    return true;
+    int error = injected(m_failure, DriveStep::Make, name);
+    if (error == 0 && ::mkdirat(dir.get(), name.constData(), 0777) == 0)
+        return true;
+    if (error == 0)
+        error = errno;
+    // The parent's permissions, its unchangeable mark or its file system.
+    if (error == EACCES || error == EROFS || (error == EPERM && markedUnchangeable(dir.get(), {})))
+        return failHolding(folderFaultOf(error), parts);
+    return fail(error);
 }
 
 bool Drive::createFolder(const QString &windowsPath)
@@ -709,18 +739,37 @@ bool Drive::deleteFolder(const QString &windowsPath)
     const QByteArray name = resolve(dir.get(), parts.back(), &exists);
     if (!exists)
         return fail(FolderFault::Missing);
-    if (const FolderFault kind = notAFolder(dir.get(), name); kind != FolderFault::None)
-        return fail(kind);
-    TreeFault found;
-    if (!removeTreeAt(dir.get(), name, found, m_failure, m_mounts)) {
-        // The place below the folder as the file system spells it.
-        QString place = windowsPath;
-        while (place.endsWith(QLatin1Char('\\')))
-            place.chop(1);
-        for (size_t i = 1; i < found.place.size(); ++i)
-            place += QLatin1Char('\\') + QFile::decodeName(found.place[i]);
-        m_faultPlace = place;
-        return fail(found.cause == FolderFault::None ? FolderFault::Other : found.cause);
+    // Folders whose names differ only in letter case are one folder on
+    // Windows: every one of them here goes. A link or a file of the name is
+    // no folder and stays.
+    std::vector<QByteArray> names;
+    if (notAFolder(dir.get(), name) == FolderFault::None)
+        names.push_back(name);
+    ++m_listings;
+    for (QByteArray &entry : folderEntries(dir.get())) {
+        if (entry != name && QFile::decodeName(entry).compare(parts.back(), Qt::CaseInsensitive) == 0
+            && notAFolder(dir.get(), entry) == FolderFault::None)
+            names.push_back(std::move(entry));
     }
-    return true;
+    if (names.empty())
+        return fail(notAFolder(dir.get(), name));
+    TreeFault first;
+    QString firstName;  // as the path names it, or as the file system spells another one
+    for (const QByteArray &folder : names) {
+        TreeFault found;
+        if (!removeTreeAt(dir.get(), folder, found, m_failure, m_mounts) && first.cause == FolderFault::None) {
+            first = std::move(found);
+            firstName = folder == name ? parts.back() : QFile::decodeName(folder);
+        }
+    }
+    if (first.cause == FolderFault::None)
+        return true;
+    if (first.place.empty() || first.cause == FolderFault::ReadOnly)
+        return failHolding(first.cause, parts);
+    // The place below the folder as the file system spells it.
+    QString place = placeOf(parts, parts.size() - 1) + QLatin1Char('\\') + firstName;
+    for (size_t i = 1; i < first.place.size(); ++i)
+        place += QLatin1Char('\\') + QFile::decodeName(first.place[i]);
+    m_faultPlace = place;
+    return fail(first.cause);
 }

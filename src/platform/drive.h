@@ -81,17 +81,22 @@ public:
     bool createFolder(const QString &windowsPath);
     // Sets the process's current directory.
     bool changeDirectory(const QString &windowsPath);
-    // Deletes a folder with all its contents, read-only items included. Only
-    // folders strictly inside the examinee folder, reached without links.
+    // Deletes a folder with all its contents, read-only items included, and
+    // so every folder beside it whose name differs only in letter case (one
+    // folder on Windows). Only folders strictly inside the examinee folder,
+    // reached without links. The first failure is the one named.
     bool deleteFolder(const QString &windowsPath);
 
     // The cause of the last failed step (None after a step that succeeded).
     FolderFault lastFault() const { return m_fault; }
-    // Where that cause was found: the path the step was given, or, for a
-    // cause found inside a folder being deleted, the path of the folder or
-    // file below it where it was found ("c:\wexam\15010001\forest\imm").
-    // Names below the given path are read from the file system, in its
-    // encoding.
+    // Where that cause was found: the path the step was given; for a cause
+    // found inside a folder being deleted, the path of the folder or file
+    // below it where it was found ("c:\wexam\15010001\forest\imm"); for a
+    // cause that lies with the folder holding the given one (its permissions,
+    // its unchangeable mark), that folder; for a read-only file system below
+    // the examinee folder, the examinee folder; for a mount on the way, the
+    // mounted folder. Names below the given path, and another folder's name
+    // in other letter case, are read from the file system, in its encoding.
     QString lastFaultPlace() const { return m_faultPlace; }
 
     // Why a path is not a folder reached without links (None when it is one).
@@ -116,6 +121,10 @@ private:
     int walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt = nullptr) const;
     // Fails with a walk's cause; a mount on the way is the place.
     bool failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt);
+    // Fails with a cause that lies with the folder holding the path's last
+    // part: that folder is the place, or, for a read-only file system, the
+    // examinee folder, whose file system everything below it lies on.
+    bool failHolding(FolderFault fault, const QStringList &parts);
     // The on-disk name in the open folder that stands for `name` (exact first).
     QByteArray resolve(int dirFd, const QString &name, bool *exists) const;
     bool fail(FolderFault fault);
@@ -130,7 +139,9 @@ private:
 };
 
 // The first fault of a tree's removal and where it was found: the names from
-// the tree's top (its own name first) down to the folder or file concerned.
+// the tree's top (its own name first) down to the folder or file concerned;
+// none when it is the folder that holds the top (its permissions, its
+// unchangeable mark or its file system kept the top from going).
 struct TreeFault {
     FolderFault cause = FolderFault::None;
     std::vector<QByteArray> place;

@@ -183,7 +183,7 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("place");  // below the examinee folder
+        QTest::addColumn<QString>("place");  // below the examinee folder ("": the examinee folder)
         QTest::addColumn<QString>("cause");
         const int open = int(DriveStep::Open), make = int(DriveStep::Make), remove = int(DriveStep::Remove);
         QTest::newRow("immutable file inside") << remove << QByteArray("MYPPT.DOC") << EPERM << "forest\\MYPPT.DOC" << NotAllowed;
@@ -191,10 +191,16 @@ private slots:
                                                << NotAllowed;
         QTest::newRow("busy mount point") << remove << QByteArray("FOREST") << EBUSY << "forest" << MountPoint;
         QTest::newRow("busy mount point inside") << remove << QByteArray("IMM") << EBUSY << "forest\\IMM" << MountPoint;
-        QTest::newRow("read-only file system") << remove << QByteArray("MYPPT.DOC") << EROFS << "forest" << ReadOnly;
-        QTest::newRow("read-only file system deeper") << remove << QByteArray("INNER.TXT") << EROFS << "forest\\IMM"
-                                                      << ReadOnly;
+        // Everything the reset touches lies on the examinee folder's file system.
+        QTest::newRow("read-only file system") << remove << QByteArray("MYPPT.DOC") << EROFS << "" << ReadOnly;
+        QTest::newRow("read-only file system deeper") << remove << QByteArray("INNER.TXT") << EROFS << "" << ReadOnly;
+        QTest::newRow("read-only file system, making") << make << QByteArray("forest") << EROFS << "" << ReadOnly;
         QTest::newRow("no permission deeper") << remove << QByteArray("INNER.TXT") << EACCES << "forest\\IMM" << NoPermission;
+        // The examinee folder's own permissions keep FOREST from going, or
+        // forest from being made.
+        QTest::newRow("no permission in the examinee folder") << remove << QByteArray("FOREST") << EACCES << ""
+                                                              << NoPermission;
+        QTest::newRow("no permission to make") << make << QByteArray("forest") << EACCES << "" << NoPermission;
         QTest::newRow("too many open files") << open << QByteArray("FOREST") << EMFILE << "forest" << TooManyOpen;
         QTest::newRow("too many open files inside") << open << QByteArray("IMM") << EMFILE << "forest\\IMM" << TooManyOpen;
         QTest::newRow("a loop of links") << open << QByteArray("FOREST") << ELOOP << "forest" << LinkLoop;
@@ -219,7 +225,8 @@ private slots:
         setPaper(t, QStringLiteral("第2套"));
         QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         QCOMPARE(t.messages.asked.size(), 1);
-        QCOMPARE(t.messages.asked[0].request.text, oneFailure(examinee, QStringLiteral("考生文件夹\\") + place + QStringLiteral("：") + cause));
+        const QString where = place.isEmpty() ? QStringLiteral("考生文件夹") : QStringLiteral("考生文件夹\\") + place;
+        QCOMPARE(t.messages.asked[0].request.text, oneFailure(examinee, where + QStringLiteral("：") + cause));
     }
 
     void anUnchangeableItemInsideIsNamedWhereItIs_data()
@@ -328,7 +335,7 @@ private slots:
 
     // The examinee folder lies on a file system mounted read-only (here the
     // folder bound onto itself, read-only): the reset says so, naming the
-    // folder where it found it.
+    // examinee folder, whatever folder inside it the system refused first.
     void aReadOnlyFileSystemHasItsOwnWords()
     {
         TestApp t;
@@ -342,8 +349,172 @@ private slots:
         QDir::setCurrent(QDir::tempPath());
         QCOMPARE(t.messages.asked.size(), 1);
         QCOMPARE(t.messages.asked[0].request.text,
-                 oneFailure(examinee, QStringLiteral("考生文件夹\\forest\\SUB：") + ReadOnly));
+                 oneFailure(examinee, QStringLiteral("考生文件夹：") + ReadOnly));
         QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST/SUB/WORK.DOC")).isFile());
+    }
+
+    void anExamineeFolderThatBlocksIsNamedAsItself_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("unchangeable") << "unchangeable" << NotAllowed;
+        QTest::newRow("read-only file system") << "read-only" << ReadOnly;
+        QTest::newRow("not writable for the learner") << "unwritable" << NoPermission;
+    }
+    // Paper 1 deletes grewq and resets forest, both there with work in them,
+    // in an examinee folder that lets nothing be removed from it or made in
+    // it: marked unchangeable (chattr +i), on a read-only file system, or
+    // without write permission for the learner (mode 0555, another owner's
+    // folders inside). The box names the examinee folder once, as itself;
+    // grewq and forest, which carry no fault, are not named.
+    void anExamineeFolderThatBlocksIsNamedAsItself()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QString, cause);
+        TestApp t;
+        const QString root = t.driveRoot.path();
+        const QString examinee = root + QStringLiteral("/wexam/15010001");
+        touch(examinee + QStringLiteral("/grewq/OLD.TXT"));
+        touch(examinee + QStringLiteral("/FOREST/SUB/WORK.DOC"));
+        std::optional<mounts::Unchangeable> mark;
+        std::optional<mounts::Mount> readOnly;
+        std::optional<mounts::AnotherUser> learner;
+        if (condition == QLatin1String("unchangeable")) {
+            mark.emplace(examinee);
+            if (!mark->ok())
+                QSKIP("this file system or user cannot mark a folder unchangeable");
+        } else if (condition == QLatin1String("read-only")) {
+            readOnly.emplace(mounts::Mount::bind(examinee, examinee, true));
+            if (!readOnly->ok())
+                QSKIP(qPrintable(QStringLiteral("no read-only mount here (%1)").arg(readOnly->error())));
+        } else {
+            // The learner owns what is inside; the examinee folder takes no new names.
+            learner.emplace(root, QStringList{examinee + QStringLiteral("/grewq"), examinee + QStringLiteral("/FOREST")});
+            if (!learner->ok())
+                QSKIP(qPrintable(learner->error()));
+            QVERIFY(QFile::setPermissions(examinee, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                        | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                        | QFileDevice::ExeOther));
+            learner->enter();
+        }
+        setPaper(t, QStringLiteral("第1套"));
+        const bool reported = runOperationLoader<Form19>(t.forms().get<Form10>());
+        if (learner)
+            learner->leave();
+        QDir::setCurrent(QDir::tempPath());
+        QVERIFY(reported);
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text, oneFailure(examinee, QStringLiteral("考生文件夹：") + cause));
+        // Neither folder was made again or went.
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/grewq")).isDir());
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST")).isDir());
+        QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/forest")));
+        QFile::setPermissions(examinee, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void aMountOnAFolderThePaperMakesIsNamedOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"memory", "bound", "seen"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    // Paper 9 resets ASERTU and makes ASERTU\YHGWQ and ASERTU\YHGWQ\WWERX in
+    // it; a file system is mounted on ASERTU\YHGWQ (a memory file system, a
+    // folder of the same disk bound there) or, where the machine lets no test
+    // mount, the drive is told that one is. The box names it once, as a
+    // mount, and says nothing of a folder that is there already; nothing is
+    // made inside it and nothing in it changes; the paper's other folders are
+    // prepared.
+    void aMountOnAFolderThePaperMakesIsNamedOnce()
+    {
+        QFETCH(QString, how);
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        const QString mounted = examinee + QStringLiteral("/ASERTU/YHGWQ");
+        touch(examinee + QStringLiteral("/ASERTU/OLD.TXT"));
+        QVERIFY(QDir().mkpath(mounted));
+        QTemporaryDir source(t.driveRoot.path() + QStringLiteral("/elsewhere-XXXXXX"));
+        touch(source.path() + QStringLiteral("/precious.txt"));
+        std::optional<mounts::Mount> mount =
+            mounts::mountAs(how, QFile::encodeName(mounted), "0755", QFile::encodeName(source.path()));
+        if (how == QLatin1String("seen"))
+            t.drive->seeMountsForTests([](const QByteArray &n) { return n == "YHGWQ"; });
+        if (mount && !mount->ok())
+            QSKIP(qPrintable(QStringLiteral("no mount here (%1); the row the drive is told of covers the case").arg(mount->error())));
+        if (how != QLatin1String("bound"))
+            touch(mounted + QStringLiteral("/precious.txt"));
+        const QStringList before = fingerprint(mounted);
+        QCOMPARE(before.size(), 2);
+
+        setPaper(t, QStringLiteral("第9套"));
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QDir::setCurrent(QDir::tempPath());
+
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text,
+                 oneFailure(examinee, QStringLiteral("考生文件夹\\ASERTU\\YHGWQ：") + MountPoint));
+        QCOMPARE(fingerprint(mounted), before);
+        QVERIFY(!QFileInfo::exists(mounted + QStringLiteral("/WWERX")));
+        QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/ASERTU/OLD.TXT")));  // the rest of ASERTU went
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/HNWQMW/QWEGGH")).isDir());
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST/KKUPQ")).isDir());
+    }
+
+    void foldersThatDifferOnlyInLetterCaseAreOne_data()
+    {
+        QTest::addColumn<QStringList>("forests");  // folders named forest in some letter case, each with work in it
+        QTest::addColumn<QStringList>("grewqs");
+        QTest::newRow("forest and FOREST") << QStringList{"forest", "FOREST"} << QStringList{"grewq"};
+        QTest::newRow("none spelt as the paper") << QStringList{"Forest", "FOREST"} << QStringList{"GREWQ", "Grewq"};
+        QTest::newRow("three of each") << QStringList{"forest", "FOREST", "fOrEsT"} << QStringList{"grewq", "GREWQ", "GreWQ"};
+    }
+    // Paper 1 deletes grewq and resets forest. On Windows, folders whose names
+    // differ only in letter case are one folder: every such folder goes, with
+    // what is in it, and the paper starts with one fresh, empty forest, as it
+    // would there. Nothing else in the examinee folder is touched.
+    void foldersThatDifferOnlyInLetterCaseAreOne()
+    {
+        QFETCH(QStringList, forests);
+        QFETCH(QStringList, grewqs);
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        for (const QString &name : forests + grewqs)
+            touch(examinee + QLatin1Char('/') + name + QStringLiteral("/old-") + name + QStringLiteral("/work.doc"));
+        // Names that only begin alike, and a file of another name.
+        touch(examinee + QStringLiteral("/forestry/keep.txt"));
+        touch(examinee + QStringLiteral("/FOREST2/keep.txt"));
+        touch(examinee + QStringLiteral("/grewq.txt"));
+        setPaper(t, QStringLiteral("第1套"));
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QDir::setCurrent(QDir::tempPath());
+        QVERIFY(t.messages.asked.isEmpty());
+        const QStringList left = QDir(examinee).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                          QDir::Name);
+        QCOMPARE(left, (QStringList{"FOREST2", "forest", "forestry", "grewq.txt"}));
+        QVERIFY(QDir(examinee + QStringLiteral("/forest")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/forestry/keep.txt")).isFile());
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST2/keep.txt")).isFile());
+    }
+
+    // A link spelt as the paper spells forest stands beside FOREST: FOREST
+    // goes, the link is named as the thing in the way, and what it points
+    // to is left alone.
+    void aLinkOfTheNameIsNamedAndTheFolderInOtherCaseGoes()
+    {
+        TestApp t;
+        QTemporaryDir outside;
+        touch(outside.path() + QStringLiteral("/precious.txt"));
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        touch(examinee + QStringLiteral("/FOREST/old/work.doc"));
+        QVERIFY(QFile::link(outside.path(), examinee + QStringLiteral("/forest")));
+        setPaper(t, QStringLiteral("第2套"));
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(t.messages.asked[0].request.text, oneFailure(examinee, QStringLiteral("考生文件夹\\forest：") + LinkInTheWay));
+        QCOMPARE(QDir(examinee).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{"forest"});
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/forest")).isSymLink());
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"precious.txt"});
     }
 
     // A folder the paper resets holds a tree of 40,000 levels: with the usual

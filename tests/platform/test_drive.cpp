@@ -22,6 +22,7 @@
 namespace {
 void touch(const QString &path)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("x");
@@ -228,6 +229,88 @@ private slots:
         QFile::setPermissions(base + "/SUB", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QVERIFY(drive.deleteFolder("c:\\wexam\\15010001\\forest"));
         QVERIFY(!QFileInfo::exists(base));
+    }
+
+    // Folders whose names differ only in letter case are one folder on
+    // Windows: a delete removes each of them, whatever the spelling asked
+    // for, and nothing beside them; a link or a file of such a name is not a
+    // folder and stays, and nothing is followed.
+    void deleteRemovesTheFolderInEveryLetterCase()
+    {
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        touch(outside.path() + "/precious.txt");
+        Drive drive(root.path());
+        const QString examinee = root.path() + "/wexam/15010001";
+        for (const char *name : {"forest", "FOREST", "Forest"})
+            touch(examinee + "/" + name + "/SUB/work.doc");
+        touch(examinee + "/forestry/keep.txt");
+        touch(examinee + "/fOrEsT");
+        QVERIFY(QFile::link(outside.path(), examinee + "/FoReSt"));
+        QVERIFY(drive.deleteFolder("c:\\wexam\\15010001\\FORest"));
+        QCOMPARE(QDir(examinee).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"FoReSt", "fOrEsT", "forestry"}));
+        QVERIFY(QFileInfo(examinee + "/FoReSt").isSymLink());
+        QVERIFY(QFileInfo(examinee + "/forestry/keep.txt").isFile());
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"precious.txt"});
+    }
+
+    // Each folder of the name goes even when another could not: the first
+    // failure is named where it was found, in the folder's own spelling.
+    void aFolderInOtherLetterCaseThatStaysIsNamedAsSpelt()
+    {
+        QTemporaryDir root;
+        Drive drive(root.path());
+        const QString examinee = root.path() + "/wexam/15010001";
+        touch(examinee + "/forest/a.txt");
+        touch(examinee + "/FOREST/STUCK/b.txt");
+        drive.failStepsForTests([](DriveStep s, const QByteArray &name) {
+            return s == DriveStep::Remove && name == "b.txt" ? EPERM : 0;
+        });
+        QVERIFY(!drive.deleteFolder("c:\\wexam\\15010001\\forest"));
+        QCOMPARE(drive.lastFault(), FolderFault::NotAllowed);
+        QCOMPARE(drive.lastFaultPlace(), QStringLiteral("c:\\wexam\\15010001\\FOREST\\STUCK\\b.txt"));
+        QVERIFY(!QFileInfo::exists(examinee + "/forest"));
+        QCOMPARE(QDir(examinee).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"FOREST"});
+    }
+
+    // A cause that lies with the folder that holds the one asked for names
+    // that folder: its permissions, or a read-only file system, which all of
+    // the examinee folder lies on.
+    void aCauseOfTheHoldingFolderNamesIt_data()
+    {
+        QTest::addColumn<bool>("make");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("place");
+        const QString examinee = QStringLiteral("c:\\wexam\\15010001");
+        QTest::newRow("delete, no permission") << false << examinee + "\\forest" << EACCES << examinee;
+        QTest::newRow("delete, no permission deeper") << false << examinee + "\\forest\\sub" << EACCES
+                                                      << examinee + "\\forest";
+        QTest::newRow("delete, read-only deeper") << false << examinee + "\\forest\\sub" << EROFS << examinee;
+        QTest::newRow("make, no permission") << true << examinee + "\\new" << EACCES << examinee;
+        QTest::newRow("make, no permission deeper") << true << examinee + "\\forest\\new" << EACCES
+                                                    << examinee + "\\forest";
+        QTest::newRow("make, read-only deeper") << true << examinee + "\\forest\\new" << EROFS << examinee;
+        QTest::newRow("make, disk full: the folder itself") << true << examinee + "\\forest\\new" << ENOSPC
+                                                            << examinee + "\\forest\\new";
+    }
+    void aCauseOfTheHoldingFolderNamesIt()
+    {
+        QFETCH(bool, make);
+        QFETCH(QString, path);
+        QFETCH(int, error);
+        QFETCH(QString, place);
+        QTemporaryDir root;
+        Drive drive(root.path());
+        touch(root.path() + "/wexam/15010001/forest/sub/work.doc");
+        const QByteArray name = QFile::encodeName(path.section(QLatin1Char('\\'), -1));
+        drive.failStepsForTests([&](DriveStep s, const QByteArray &n) {
+            return s == (make ? DriveStep::Make : DriveStep::Remove) && n == name ? error : 0;
+        });
+        QVERIFY(!(make ? drive.makeDirectory(path) : drive.deleteFolder(path)));
+        QCOMPARE(drive.lastFault(), folderFaultOf(error));
+        QCOMPARE(drive.lastFaultPlace(), place);
     }
 
     void deleteStaysInsideTheExamineeFolder_data()

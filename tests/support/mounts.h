@@ -1,11 +1,15 @@
 #pragma once
 // File systems mounted by a test where the machine lets it (the superuser of
 // a system that allows mounts): a memory file system or a folder bound onto
-// another, each unmounted at the end of its scope; and the marks that make a
-// file or folder unchangeable (chattr +i), taken off again at the end.
+// another, each unmounted at the end of its scope; the marks that make a
+// file or folder unchangeable (chattr +i), taken off again at the end; and
+// working as a learner whom folder permissions bind.
 #include <QByteArray>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +17,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/fsuid.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -123,6 +128,74 @@ private:
 
     QByteArray m_path;
     bool m_set = false;
+};
+
+// Folder permissions bind the test between enter() and leave() (and no longer
+// after the scope). A test run by an ordinary user is bound by them already;
+// the superuser, whom they do not bind, takes the file-system identity of an
+// unprivileged user (nobody) on this thread, and loses its rights over
+// files with it. Such a user is given the trees `owned` (folders and all they
+// hold) and may pass through `root`, the test's drive root, and the folders
+// on the way to them.
+class AnotherUser {
+public:
+    static constexpr uid_t Nobody = 65534;
+
+    AnotherUser(const QString &root, const QStringList &owned)
+    {
+        if (::geteuid() != 0)
+            return;
+        m_switch = true;
+        const auto passable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                              | QFileDevice::ExeOther;
+        for (const QString &tree : owned) {
+            for (QString up = QFileInfo(tree).path(); up.startsWith(root); up = QFileInfo(up).path()) {
+                QFile::setPermissions(up, QFile::permissions(up) | passable);
+                if (up == root)
+                    break;
+            }
+            give(tree);
+            QDirIterator it(tree, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                give(it.next());
+        }
+    }
+    ~AnotherUser() { leave(); }
+    AnotherUser(const AnotherUser &) = delete;
+    AnotherUser &operator=(const AnotherUser &) = delete;
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+
+    void enter()
+    {
+        if (!m_switch || m_entered)
+            return;
+        ::setfsgid(Nobody);
+        ::setfsuid(Nobody);
+        m_entered = true;
+    }
+    void leave()
+    {
+        if (!m_entered)
+            return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+        m_entered = false;
+    }
+
+private:
+    void give(const QString &path)
+    {
+        if (::lchown(QFile::encodeName(path).constData(), Nobody, Nobody) != 0 && m_error.isEmpty())
+            m_error = QStringLiteral("cannot hand %1 to another user: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+
+    bool m_switch = false;
+    bool m_entered = false;
+    QString m_error;
 };
 
 } // namespace mounts
