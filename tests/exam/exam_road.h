@@ -4,9 +4,11 @@
 #include "clicks.h"
 #include "fakes.h"
 
+#include "exam/form10_paper_chooser.h"
 #include "exam/form12_login.h"
 #include "exam/form13_examinee.h"
 #include "exam/form14_instructions.h"
+#include "exam/form16_operation_sections.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
 #include "exam/form21_mode_chooser.h"
@@ -22,6 +24,17 @@ inline Form12 &login(TestApp &t)
     click(mode.Option1[1]);
     click(mode.Command4);
     return t.forms().get<Form12>();
+}
+
+// A training run on the paper, started from the paper chooser as a learner
+// does: the operation-section window.
+inline Form16 &startTraining(TestApp &t, const QString &paper)
+{
+    click(t.forms().show<Form21>().Command4);
+    Form10 &chooser = t.forms().get<Form10>();
+    chooser.Combo1->setText(paper);
+    click(chooser.Command2);
+    return t.forms().get<Form16>();
 }
 
 // Signed in with the preset number and confirmed: the confirmation window.

@@ -273,17 +273,11 @@ private slots:
     {
         QFETCH(bool, examination);
         TestApp t;
-        Form20 *toolbar = nullptr;
-        if (examination) {
-            toolbar = &road::examination(t);
-        } else {
-            Form21 &mode = t.forms().show<Form21>();
-            click(mode.Command4);  // training is ticked at load
-            Form10 &papers = t.forms().get<Form10>();
-            papers.Combo1->setText(QStringLiteral("第2套"));
-            click(papers.Command2);
-            toolbar = &t.forms().get<Form20>();
-        }
+        if (examination)
+            road::examination(t);
+        else
+            road::startTraining(t, QStringLiteral("第2套"));
+        Form20 *toolbar = &t.forms().get<Form20>();
         QCOMPARE(toolbar->Label8->caption(), examination ? QStringLiteral("交卷") : QStringLiteral("退出"));
         Form16 &sections = t.forms().get<Form16>();
         // 字处理's examinee folder, twice: one item.

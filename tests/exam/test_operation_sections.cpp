@@ -24,15 +24,7 @@
 #include <QtTest>
 
 namespace {
-// A training run on the paper, started from the paper chooser as a learner does.
-Form16 &startTraining(TestApp &t, const QString &paper)
-{
-    click(t.forms().show<Form21>().Command4);
-    Form10 &chooser = t.forms().get<Form10>();
-    chooser.Combo1->setText(paper);
-    click(chooser.Command2);
-    return t.forms().get<Form16>();
-}
+using road::startTraining;
 } // namespace
 
 class TestOperationSections : public QObject {
