@@ -819,6 +819,53 @@ private slots:
         }
     }
 
+    // Assistive technology may put text anywhere in a one-line box, away from
+    // the cursor: of what it puts there the first line stays, and so does the
+    // learner's text on either side of it.
+    void oneLineBoxKeepsItsTextBesideAnInsertAwayFromTheCursor_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("held");  // typed, "|" where the cursor is left
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        for (const char *box : {"text box", "drop-down"}) {
+            for (const auto &[name, lineBreak] : {std::pair{"LF", "\n"}, std::pair{"CR LF", "\r\n"}}) {
+                const QString arriving = QStringLiteral("X") + QLatin1String(lineBreak) + QStringLiteral("Y");
+                QTest::addRow("%s, at the start, %s, cursor at the end", box, name)
+                    << QString::fromLatin1(box) << "ABC|" << 0 << arriving << "XABC";
+                QTest::addRow("%s, in the middle, %s, cursor at the end", box, name)
+                    << QString::fromLatin1(box) << "ABC|" << 1 << arriving << "AXBC";
+                QTest::addRow("%s, at the start, %s, cursor in the middle", box, name)
+                    << QString::fromLatin1(box) << "AB|C" << 0 << arriving << "XABC";
+            }
+        }
+    }
+    void oneLineBoxKeepsItsTextBesideAnInsertAwayFromTheCursor()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, held);
+        QFETCH(int, at);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        QWidget parent;
+        parent.resize(300, 100);
+        vb::TextBox textBox(&parent, QString(), 0, 0, 3000, 360);
+        textBox.setMultiLine(false);
+        vb::ComboBox combo(&parent, QString(), 0, 600, 3000, 360);
+        parent.show();
+        QWidget *typing = box == QLatin1String("text box") ? static_cast<QWidget *>(&textBox) : combo.lineEdit();
+        typing->setFocus();
+        QTest::keyClicks(typing, QString(held).remove(QLatin1Char('|')));
+        for (qsizetype i = held.indexOf(QLatin1Char('|')); i < held.size() - 1; ++i)
+            QTest::keyClick(typing, Qt::Key_Left);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(typing);
+        QVERIFY(accessible && accessible->editableTextInterface());
+        accessible->editableTextInterface()->insertText(at, arriving);
+        QCOMPARE(box == QLatin1String("text box") ? textBox.text() : combo.text(), kept);
+        QCOMPARE(accessible->text(QAccessible::Value), kept);
+    }
+
     // A drop-down's typing field is a one-line box too: whatever arrives in it
     // is kept up to its first line break, and the text after the cursor stays.
     void dropDownTakesTheFirstLine_data()
