@@ -943,6 +943,119 @@ private slots:
         QCOMPARE(combo.text(), kept + QLatin1Char('x'));
     }
 
+    // Undo in a drop-down's typing field takes back, in one step, an arrival
+    // kept up to its line break; the learner's typing before it stays to be
+    // taken back too, and typing after a paste is a step of its own, as in any
+    // field. Redo brings it all back, the arrival as it was kept.
+    void dropDownUndoesWhatItKeptOfAnArrival_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("overAll");  // "abc" typed, then all of it selected
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<QStringList>("steps");  // shown, then after each undo
+        const QString paper = QStringLiteral("第5套");
+        const QString typed = QStringLiteral("abc");
+        const QStringList back{paper, typed, QString()};
+        QTest::newRow("Ctrl+V, CR LF") << "Ctrl+V" << true << QStringLiteral("第5套\r\n") << QString() << back;
+        QTest::newRow("Ctrl+V, LF") << "Ctrl+V" << true << QStringLiteral("第5套\n") << QString() << back;
+        QTest::newRow("Shift+Insert, two lines")
+            << "Shift+Insert" << true << QStringLiteral("第5套\r\n第6套") << QString() << back;
+        QTest::newRow("edit menu's paste, CR LF") << "menu" << true << QStringLiteral("第5套\r\n") << QString() << back;
+        QTest::newRow("Ctrl+V after the typing") << "Ctrl+V" << false << QStringLiteral("第5套\r\n") << QString()
+                                                 << QStringList{typed + paper, typed, QString()};
+        QTest::newRow("Ctrl+V, then typing") << "Ctrl+V" << true << QStringLiteral("第5套\n") << QStringLiteral("x")
+                                             << QStringList{paper + QLatin1Char('x'), paper, typed, QString()};
+        // A drop lands where it is let go, here before the text; the
+        // selection stays as it was.
+        QTest::newRow("drop, LF") << "drop" << true << QStringLiteral("第5套\n") << QString()
+                                  << QStringList{paper + typed, typed, QString()};
+        // Where the platform has a selection to paste: at the place clicked.
+        QTest::newRow("middle button, CR LF") << "middle button" << false << QStringLiteral("第5套\r\n") << QString()
+                                              << QStringList{paper + typed, typed, QString()};
+        QTest::newRow("input method, CR LF") << "input method" << true << QStringLiteral("第5套\r\n") << QString()
+                                             << back;
+    }
+    void dropDownUndoesWhatItKeptOfAnArrival()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, overAll);
+        QFETCH(QString, arriving);
+        QFETCH(QString, typedAfter);
+        QFETCH(QStringList, steps);
+        QWidget parent;
+        parent.resize(300, 100);
+        vb::ComboBox combo(&parent, QString(), 0, 0, 3000, 360);
+        combo.addItem(QStringLiteral("第1套"));
+        parent.show();
+        QLineEdit *field = combo.lineEdit();
+        field->setFocus();  // the drop-down takes the focus and hands its field the keys
+        QTest::keyClicks(&combo, QStringLiteral("abc"));
+        if (overAll) {
+            QTest::keySequence(&combo, QKeySequence::SelectAll);
+            QCOMPARE(field->selectedText(), QStringLiteral("abc"));
+        }
+        QApplication::clipboard()->setText(arriving);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(&combo, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(&combo, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("menu")) {
+            // A right click asks for the menu, as the window system asks.
+            QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, field->rect().center(),
+                                        field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &menuAsked);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().contains(QLatin1String("Paste")) || action->text().contains(QStringLiteral("粘贴")))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            QVERIFY(paste->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+            QTRY_VERIFY(!menu->isVisible());
+        } else if (way == QLatin1String("middle button")) {
+            if (!QApplication::clipboard()->supportsSelection())
+                QSKIP("This platform has no selection to paste.");
+            QApplication::clipboard()->setText(QStringLiteral("zzz"));
+            QApplication::clipboard()->setText(arriving, QClipboard::Selection);
+            QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(1, field->height() / 2));
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(arriving);
+            const QPoint at(1, field->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(arriving);
+            QApplication::sendEvent(field, &commit);
+        }
+        QTest::keyClicks(&combo, typedAfter);
+        QCOMPARE(combo.text(), steps.first());
+        for (qsizetype i = 1; i < steps.size(); ++i) {
+            QTest::keySequence(&combo, QKeySequence::Undo);
+            QCOMPARE(combo.text(), steps.at(i));
+        }
+        // Redo, by Ctrl+Y and Ctrl+Shift+Z in turn, those of them that redo here.
+        QList<QKeySequence> redo;
+        for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::Redo)) {
+            if (keys == QKeySequence(Qt::CTRL | Qt::Key_Y) || keys == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))
+                redo << keys;
+        }
+        QVERIFY(!redo.isEmpty());
+        for (qsizetype i = steps.size() - 2; i >= 0; --i) {
+            QTest::keySequence(&combo, redo.at(i % redo.size()));
+            QCOMPARE(combo.text(), steps.at(i));
+        }
+        QCOMPARE(field->text(), steps.first());
+    }
+
     // A new text opens at its beginning, whatever was scrolled or selected before.
     void textBoxOpensANewTextAtItsBeginning()
     {
