@@ -868,31 +868,34 @@ private slots:
 
     // A drop-down's typing field is a one-line box too: whatever arrives in it
     // is kept up to its first line break, and the text after the cursor stays.
+    // The caret stands right after what was kept of a paste, where the
+    // learner goes on typing; a text set as a whole leaves it at the end.
     void dropDownTakesTheFirstLine_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("held");     // before, "|" where the cursor stands
         QTest::addColumn<QString>("arriving");
-        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("kept");     // after, "|" where the caret stands
         const QString empty = QStringLiteral("|");
         const QString middle = QStringLiteral("第|套");
-        QTest::newRow("set from code") << "set" << middle << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, CR LF") << "paste" << empty << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, LF") << "paste" << empty << QStringLiteral("第5套\n") << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, two lines") << "paste" << empty << QStringLiteral("第5套\r\n第6套\r\n")
-                                           << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, paragraph separator") << "paste" << empty << QStringLiteral("第5套\u2029")
-                                                     << QStringLiteral("第5套");
+        const QString paper = QStringLiteral("第5套|");
+        QTest::newRow("set from code") << "set" << middle << QStringLiteral("第5套\r\n") << paper;
+        QTest::newRow("Ctrl+V, CR LF") << "paste" << empty << QStringLiteral("第5套\r\n") << paper;
+        QTest::newRow("Ctrl+V, LF") << "paste" << empty << QStringLiteral("第5套\n") << paper;
+        QTest::newRow("Ctrl+V, two lines") << "paste" << empty << QStringLiteral("第5套\r\n第6套\r\n") << paper;
+        QTest::newRow("Ctrl+V, paragraph separator") << "paste" << empty << QStringLiteral("第5套\u2029") << paper;
         QTest::newRow("Ctrl+V in the middle") << "paste" << middle << QStringLiteral("5\r\n第6套\r\n")
-                                              << QStringLiteral("第5套");
+                                              << QStringLiteral("第5|套");
+        QTest::newRow("Ctrl+V in the middle, LF") << "paste" << middle << QStringLiteral("5\n第6套")
+                                                  << QStringLiteral("第5|套");
         QTest::newRow("Ctrl+V at the end, of what the field ends with")
-            << "paste" << QStringLiteral("第5套|") << QStringLiteral("\r\n第5套") << QStringLiteral("第5套");
-        QTest::newRow("drop") << "drop" << empty << QStringLiteral("第5套\n第6套") << QStringLiteral("第5套");
-        QTest::newRow("input method") << "input method" << middle << QStringLiteral("5\n") << QStringLiteral("第5套");
-        QTest::newRow("accessible text") << "accessible text" << middle << QStringLiteral("第5套\r\n")
-                                         << QStringLiteral("第5套");
-        QTest::newRow("accessible insert") << "accessible insert" << middle << QStringLiteral("5\r\n第6套")
-                                           << QStringLiteral("第5套");
+            << "paste" << paper << QStringLiteral("\r\n第5套") << paper;
+        QTest::newRow("drop") << "drop" << empty << QStringLiteral("第5套\n第6套") << paper;
+        // A key that types several characters at once, a line separator among them.
+        QTest::newRow("typed") << "typed" << middle << QStringLiteral("5\u2028第6套") << QStringLiteral("第5|套");
+        QTest::newRow("input method") << "input method" << middle << QStringLiteral("5\n") << QStringLiteral("第5|套");
+        QTest::newRow("accessible text") << "accessible text" << middle << QStringLiteral("第5套\r\n") << paper;
+        QTest::newRow("accessible insert") << "accessible insert" << middle << QStringLiteral("5\r\n第6套") << paper;
     }
     void dropDownTakesTheFirstLine()
     {
@@ -924,6 +927,8 @@ private slots:
             QApplication::sendEvent(field, &enter);
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
             QApplication::sendEvent(field, &drop);
+        } else if (way == QLatin1String("typed")) {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_5, arriving, Qt::NoModifier);
         } else if (way == QLatin1String("input method")) {
             QInputMethodEvent commit;
             commit.setCommitString(arriving);
@@ -934,13 +939,13 @@ private slots:
             QVERIFY(accessible->editableTextInterface());
             accessible->editableTextInterface()->insertText(1, arriving);
         }
-        QCOMPARE(combo.text(), kept);
-        QCOMPARE(field->text(), kept);
-        QCOMPARE(accessible->text(QAccessible::Value), kept);
-        // The field goes on as a field: typing at its end adds to it.
-        field->end(false);
+        const QString shown = QString(kept).remove(QLatin1Char('|'));
+        QCOMPARE(combo.text(), shown);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(accessible->text(QAccessible::Value), shown);
+        // The field goes on as a field: typing adds at the caret.
         QTest::keyClicks(field, QStringLiteral("x"));
-        QCOMPARE(combo.text(), kept + QLatin1Char('x'));
+        QCOMPARE(combo.text(), QString(kept).replace(QLatin1Char('|'), QLatin1Char('x')));
     }
 
     // Undo in a drop-down's typing field takes back, in one step, an arrival
