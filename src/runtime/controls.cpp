@@ -10,7 +10,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -615,11 +620,136 @@ private:
     QLineEdit *m_field;
     mutable QString m_held;  // the text last let through
 };
+
+// The typing field of a drop-down. What the learner pastes, drops or commits
+// through an input method reaches it already cut to its first line, so that
+// the field's undo history holds the edit as it was kept: one undo takes it
+// back, and the typing before it stays in the history. (A text the validator
+// has to change is set as a whole, which empties that history; the validator
+// stays for the texts that come as a whole anyway.)
+class ComboField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e == QKeySequence::Paste && !isReadOnly()) {
+            // Ctrl+Shift+Insert, where it is a paste, pastes the selection.
+            const bool selection = e->key() == Qt::Key_Insert
+                                   && e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            if (pasteFirstLine(selection ? QClipboard::Selection : QClipboard::Clipboard)) {
+                e->accept();
+                return;
+            }
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+    // The field's own edit menu, as it is, with a paste that keeps the first line.
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        QPointer<QMenu> menu = createStandardContextMenu();
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            // Qt's menu calls the field's paste by its name; a later Qt may call it directly.
+            if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+                || disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+                connect(action, &QAction::triggered, this, [this] {
+                    if (!pasteFirstLine(QClipboard::Clipboard))
+                        paste();
+                });
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(e->globalPos());
+    }
+
+    // The middle button pastes the selection, where the platform has one.
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+            const QString selected = QGuiApplication::clipboard()->text(QClipboard::Selection);
+            if (firstLineOf(selected).size() != selected.size()) {
+                deselect();
+                pasteFirstLine(QClipboard::Selection);
+                e->accept();
+                return;
+            }
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+
+    void dropEvent(QDropEvent *e) override
+    {
+        const QString dropped = e->mimeData()->text();
+        const QString line = firstLineOf(dropped);
+        if (line.size() == dropped.size() || isReadOnly()) {
+            QLineEdit::dropEvent(e);
+            return;
+        }
+        QMimeData kept;
+        kept.setText(line);
+        QDropEvent drop(e->position(), e->possibleActions(), &kept, e->buttons(), e->modifiers(), e->type());
+        drop.setDropAction(e->dropAction());
+        QLineEdit::dropEvent(&drop);
+        e->setDropAction(drop.dropAction());
+        e->setAccepted(drop.isAccepted());
+    }
+
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        const QString committed = e->commitString();
+        const QString line = firstLineOf(committed);
+        if (line.size() == committed.size()) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        QInputMethodEvent kept(e->preeditString(), e->attributes());
+        kept.setCommitString(line, e->replacementStart(), e->replacementLength());
+        QLineEdit::inputMethodEvent(&kept);
+        e->setAccepted(kept.isAccepted());
+    }
+
+private:
+    // Pastes the first line of the clipboard's text, as one step of undo of
+    // its own, as the field's own paste does. False when the text holds no
+    // line break: the field's own paste takes it as it is.
+    bool pasteFirstLine(QClipboard::Mode mode)
+    {
+        const QString pasted = QGuiApplication::clipboard()->text(mode);
+        const QString line = firstLineOf(pasted);
+        if (line.size() == pasted.size())
+            return false;
+        if (line.isEmpty() && !hasSelectedText())
+            return true;  // nothing arrives, nothing is replaced
+        closeUndoStep();
+        insert(line);
+        closeUndoStep();
+        return true;
+    }
+
+    // Ends the step of undo the last edit is in: a move of the cursor ends it
+    // (the field's own paste ends it by a call out of reach). A selection is
+    // kept: an edit that replaces it starts a step of its own anyway.
+    void closeUndoStep()
+    {
+        if (hasSelectedText() || text().isEmpty())
+            return;
+        const int at = cursorPosition();
+        setCursorPosition(at > 0 ? at - 1 : at + 1);
+        setCursorPosition(at);
+    }
+};
 } // namespace
 
 ComboBox::ComboBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QComboBox(parent)
 {
     setEditable(true);
+    auto *field = new ComboField(this);
+    field->setPalette(palette());  // as the field the drop-down makes for itself
+    setLineEdit(field);
     // A text in the edit field that names an entry is no pick from the list:
     // Enter and leaving the field select nothing and run nothing.
     disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);

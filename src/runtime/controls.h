@@ -206,7 +206,8 @@ private:
 };
 
 // The typing field is a one-line box: whatever arrives in it is kept up to its
-// first line break, as in a one-line text box.
+// first line break, as in a one-line text box; one undo takes back a paste or
+// a drop kept in part, and the typing before it stays to be taken back.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:

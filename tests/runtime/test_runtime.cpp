@@ -819,33 +819,83 @@ private slots:
         }
     }
 
+    // Assistive technology may put text anywhere in a one-line box, away from
+    // the cursor: of what it puts there the first line stays, and so does the
+    // learner's text on either side of it.
+    void oneLineBoxKeepsItsTextBesideAnInsertAwayFromTheCursor_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("held");  // typed, "|" where the cursor is left
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("kept");
+        for (const char *box : {"text box", "drop-down"}) {
+            for (const auto &[name, lineBreak] : {std::pair{"LF", "\n"}, std::pair{"CR LF", "\r\n"}}) {
+                const QString arriving = QStringLiteral("X") + QLatin1String(lineBreak) + QStringLiteral("Y");
+                QTest::addRow("%s, at the start, %s, cursor at the end", box, name)
+                    << QString::fromLatin1(box) << "ABC|" << 0 << arriving << "XABC";
+                QTest::addRow("%s, in the middle, %s, cursor at the end", box, name)
+                    << QString::fromLatin1(box) << "ABC|" << 1 << arriving << "AXBC";
+                QTest::addRow("%s, at the start, %s, cursor in the middle", box, name)
+                    << QString::fromLatin1(box) << "AB|C" << 0 << arriving << "XABC";
+            }
+        }
+    }
+    void oneLineBoxKeepsItsTextBesideAnInsertAwayFromTheCursor()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, held);
+        QFETCH(int, at);
+        QFETCH(QString, arriving);
+        QFETCH(QString, kept);
+        QWidget parent;
+        parent.resize(300, 100);
+        vb::TextBox textBox(&parent, QString(), 0, 0, 3000, 360);
+        textBox.setMultiLine(false);
+        vb::ComboBox combo(&parent, QString(), 0, 600, 3000, 360);
+        parent.show();
+        QWidget *typing = box == QLatin1String("text box") ? static_cast<QWidget *>(&textBox) : combo.lineEdit();
+        typing->setFocus();
+        QTest::keyClicks(typing, QString(held).remove(QLatin1Char('|')));
+        for (qsizetype i = held.indexOf(QLatin1Char('|')); i < held.size() - 1; ++i)
+            QTest::keyClick(typing, Qt::Key_Left);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(typing);
+        QVERIFY(accessible && accessible->editableTextInterface());
+        accessible->editableTextInterface()->insertText(at, arriving);
+        QCOMPARE(box == QLatin1String("text box") ? textBox.text() : combo.text(), kept);
+        QCOMPARE(accessible->text(QAccessible::Value), kept);
+    }
+
     // A drop-down's typing field is a one-line box too: whatever arrives in it
     // is kept up to its first line break, and the text after the cursor stays.
+    // The caret stands right after what was kept of a paste, where the
+    // learner goes on typing; a text set as a whole leaves it at the end.
     void dropDownTakesTheFirstLine_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("held");     // before, "|" where the cursor stands
         QTest::addColumn<QString>("arriving");
-        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("kept");     // after, "|" where the caret stands
         const QString empty = QStringLiteral("|");
         const QString middle = QStringLiteral("第|套");
-        QTest::newRow("set from code") << "set" << middle << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, CR LF") << "paste" << empty << QStringLiteral("第5套\r\n") << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, LF") << "paste" << empty << QStringLiteral("第5套\n") << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, two lines") << "paste" << empty << QStringLiteral("第5套\r\n第6套\r\n")
-                                           << QStringLiteral("第5套");
-        QTest::newRow("Ctrl+V, paragraph separator") << "paste" << empty << QStringLiteral("第5套\u2029")
-                                                     << QStringLiteral("第5套");
+        const QString paper = QStringLiteral("第5套|");
+        QTest::newRow("set from code") << "set" << middle << QStringLiteral("第5套\r\n") << paper;
+        QTest::newRow("Ctrl+V, CR LF") << "paste" << empty << QStringLiteral("第5套\r\n") << paper;
+        QTest::newRow("Ctrl+V, LF") << "paste" << empty << QStringLiteral("第5套\n") << paper;
+        QTest::newRow("Ctrl+V, two lines") << "paste" << empty << QStringLiteral("第5套\r\n第6套\r\n") << paper;
+        QTest::newRow("Ctrl+V, paragraph separator") << "paste" << empty << QStringLiteral("第5套\u2029") << paper;
         QTest::newRow("Ctrl+V in the middle") << "paste" << middle << QStringLiteral("5\r\n第6套\r\n")
-                                              << QStringLiteral("第5套");
+                                              << QStringLiteral("第5|套");
+        QTest::newRow("Ctrl+V in the middle, LF") << "paste" << middle << QStringLiteral("5\n第6套")
+                                                  << QStringLiteral("第5|套");
         QTest::newRow("Ctrl+V at the end, of what the field ends with")
-            << "paste" << QStringLiteral("第5套|") << QStringLiteral("\r\n第5套") << QStringLiteral("第5套");
-        QTest::newRow("drop") << "drop" << empty << QStringLiteral("第5套\n第6套") << QStringLiteral("第5套");
-        QTest::newRow("input method") << "input method" << middle << QStringLiteral("5\n") << QStringLiteral("第5套");
-        QTest::newRow("accessible text") << "accessible text" << middle << QStringLiteral("第5套\r\n")
-                                         << QStringLiteral("第5套");
-        QTest::newRow("accessible insert") << "accessible insert" << middle << QStringLiteral("5\r\n第6套")
-                                           << QStringLiteral("第5套");
+            << "paste" << paper << QStringLiteral("\r\n第5套") << paper;
+        QTest::newRow("drop") << "drop" << empty << QStringLiteral("第5套\n第6套") << paper;
+        // A key that types several characters at once, a line separator among them.
+        QTest::newRow("typed") << "typed" << middle << QStringLiteral("5\u2028第6套") << QStringLiteral("第5|套");
+        QTest::newRow("input method") << "input method" << middle << QStringLiteral("5\n") << QStringLiteral("第5|套");
+        QTest::newRow("accessible text") << "accessible text" << middle << QStringLiteral("第5套\r\n") << paper;
+        QTest::newRow("accessible insert") << "accessible insert" << middle << QStringLiteral("5\r\n第6套") << paper;
     }
     void dropDownTakesTheFirstLine()
     {
@@ -877,6 +927,8 @@ private slots:
             QApplication::sendEvent(field, &enter);
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
             QApplication::sendEvent(field, &drop);
+        } else if (way == QLatin1String("typed")) {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_5, arriving, Qt::NoModifier);
         } else if (way == QLatin1String("input method")) {
             QInputMethodEvent commit;
             commit.setCommitString(arriving);
@@ -887,13 +939,126 @@ private slots:
             QVERIFY(accessible->editableTextInterface());
             accessible->editableTextInterface()->insertText(1, arriving);
         }
-        QCOMPARE(combo.text(), kept);
-        QCOMPARE(field->text(), kept);
-        QCOMPARE(accessible->text(QAccessible::Value), kept);
-        // The field goes on as a field: typing at its end adds to it.
-        field->end(false);
+        const QString shown = QString(kept).remove(QLatin1Char('|'));
+        QCOMPARE(combo.text(), shown);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(accessible->text(QAccessible::Value), shown);
+        // The field goes on as a field: typing adds at the caret.
         QTest::keyClicks(field, QStringLiteral("x"));
-        QCOMPARE(combo.text(), kept + QLatin1Char('x'));
+        QCOMPARE(combo.text(), QString(kept).replace(QLatin1Char('|'), QLatin1Char('x')));
+    }
+
+    // Undo in a drop-down's typing field takes back, in one step, an arrival
+    // kept up to its line break; the learner's typing before it stays to be
+    // taken back too, and typing after a paste is a step of its own, as in any
+    // field. Redo brings it all back, the arrival as it was kept.
+    void dropDownUndoesWhatItKeptOfAnArrival_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("overAll");  // "abc" typed, then all of it selected
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<QStringList>("steps");  // shown, then after each undo
+        const QString paper = QStringLiteral("第5套");
+        const QString typed = QStringLiteral("abc");
+        const QStringList back{paper, typed, QString()};
+        QTest::newRow("Ctrl+V, CR LF") << "Ctrl+V" << true << QStringLiteral("第5套\r\n") << QString() << back;
+        QTest::newRow("Ctrl+V, LF") << "Ctrl+V" << true << QStringLiteral("第5套\n") << QString() << back;
+        QTest::newRow("Shift+Insert, two lines")
+            << "Shift+Insert" << true << QStringLiteral("第5套\r\n第6套") << QString() << back;
+        QTest::newRow("edit menu's paste, CR LF") << "menu" << true << QStringLiteral("第5套\r\n") << QString() << back;
+        QTest::newRow("Ctrl+V after the typing") << "Ctrl+V" << false << QStringLiteral("第5套\r\n") << QString()
+                                                 << QStringList{typed + paper, typed, QString()};
+        QTest::newRow("Ctrl+V, then typing") << "Ctrl+V" << true << QStringLiteral("第5套\n") << QStringLiteral("x")
+                                             << QStringList{paper + QLatin1Char('x'), paper, typed, QString()};
+        // A drop lands where it is let go, here before the text; the
+        // selection stays as it was.
+        QTest::newRow("drop, LF") << "drop" << true << QStringLiteral("第5套\n") << QString()
+                                  << QStringList{paper + typed, typed, QString()};
+        // Where the platform has a selection to paste: at the place clicked.
+        QTest::newRow("middle button, CR LF") << "middle button" << false << QStringLiteral("第5套\r\n") << QString()
+                                              << QStringList{paper + typed, typed, QString()};
+        QTest::newRow("input method, CR LF") << "input method" << true << QStringLiteral("第5套\r\n") << QString()
+                                             << back;
+    }
+    void dropDownUndoesWhatItKeptOfAnArrival()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, overAll);
+        QFETCH(QString, arriving);
+        QFETCH(QString, typedAfter);
+        QFETCH(QStringList, steps);
+        QWidget parent;
+        parent.resize(300, 100);
+        vb::ComboBox combo(&parent, QString(), 0, 0, 3000, 360);
+        combo.addItem(QStringLiteral("第1套"));
+        parent.show();
+        QLineEdit *field = combo.lineEdit();
+        field->setFocus();  // the drop-down takes the focus and hands its field the keys
+        QTest::keyClicks(&combo, QStringLiteral("abc"));
+        if (overAll) {
+            QTest::keySequence(&combo, QKeySequence::SelectAll);
+            QCOMPARE(field->selectedText(), QStringLiteral("abc"));
+        }
+        QApplication::clipboard()->setText(arriving);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(&combo, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(&combo, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == QLatin1String("menu")) {
+            // A right click asks for the menu, as the window system asks.
+            QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, field->rect().center(),
+                                        field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &menuAsked);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().contains(QLatin1String("Paste")) || action->text().contains(QStringLiteral("粘贴")))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            QVERIFY(paste->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+            QTRY_VERIFY(!menu->isVisible());
+        } else if (way == QLatin1String("middle button")) {
+            if (!QApplication::clipboard()->supportsSelection())
+                QSKIP("This platform has no selection to paste.");
+            QApplication::clipboard()->setText(QStringLiteral("zzz"));
+            QApplication::clipboard()->setText(arriving, QClipboard::Selection);
+            QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(1, field->height() / 2));
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(arriving);
+            const QPoint at(1, field->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(field, &drop);
+            QVERIFY(drop.isAccepted());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(arriving);
+            QApplication::sendEvent(field, &commit);
+        }
+        QTest::keyClicks(&combo, typedAfter);
+        QCOMPARE(combo.text(), steps.first());
+        for (qsizetype i = 1; i < steps.size(); ++i) {
+            QTest::keySequence(&combo, QKeySequence::Undo);
+            QCOMPARE(combo.text(), steps.at(i));
+        }
+        // Redo, by Ctrl+Y and Ctrl+Shift+Z in turn, those of them that redo here.
+        QList<QKeySequence> redo;
+        for (const QKeySequence &keys : QKeySequence::keyBindings(QKeySequence::Redo)) {
+            if (keys == QKeySequence(Qt::CTRL | Qt::Key_Y) || keys == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))
+                redo << keys;
+        }
+        QVERIFY(!redo.isEmpty());
+        for (qsizetype i = steps.size() - 2; i >= 0; --i) {
+            QTest::keySequence(&combo, redo.at(i % redo.size()));
+            QCOMPARE(combo.text(), steps.at(i));
+        }
+        QCOMPARE(field->text(), steps.first());
     }
 
     // A new text opens at its beginning, whatever was scrolled or selected before.
