@@ -27,6 +27,19 @@ namespace {
 
 int loads = 0;
 
+// Drags a text over `target` and lets it go at `at`, as a mouse drop from
+// another program does; true when the target took it.
+bool dropText(QWidget *target, const QPoint &at, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 class WindowA : public Form {
 public:
     explicit WindowA(AppContext &app) : Form(app)
@@ -800,13 +813,7 @@ private slots:
             box.setFocus();
             QTest::keySequence(&box, QKeySequence::Paste);
         } else if (way == QLatin1String("drop")) {
-            QMimeData data;
-            data.setText(arriving);
-            const QPoint at = box.viewport()->rect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(box.viewport(), &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(box.viewport(), &drop);
+            dropText(box.viewport(), box.viewport()->rect().center(), arriving);
         } else {
             QAccessible::queryAccessibleInterface(&box)->setText(QAccessible::Value, arriving);
         }
@@ -920,13 +927,7 @@ private slots:
             QApplication::clipboard()->setText(arriving);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         } else if (way == QLatin1String("drop")) {
-            QMimeData data;
-            data.setText(arriving);
-            const QPoint at = field->rect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field, &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field, &drop);
+            dropText(field, field->rect().center(), arriving);
         } else if (way == QLatin1String("typed")) {
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_5, arriving, Qt::NoModifier);
         } else if (way == QLatin1String("input method")) {
@@ -1028,14 +1029,7 @@ private slots:
             QApplication::clipboard()->setText(arriving, QClipboard::Selection);
             QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(1, field->height() / 2));
         } else if (way == QLatin1String("drop")) {
-            QMimeData data;
-            data.setText(arriving);
-            const QPoint at(1, field->height() / 2);
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field, &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-            QApplication::sendEvent(field, &drop);
-            QVERIFY(drop.isAccepted());
+            QVERIFY(dropText(field, QPoint(1, field->height() / 2), arriving));
         } else {
             QInputMethodEvent commit;
             commit.setCommitString(arriving);
