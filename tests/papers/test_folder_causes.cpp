@@ -396,6 +396,13 @@ private slots:
                                                         | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                         | QFileDevice::ExeOther));
             learner->enter();
+            // Where nothing takes away the test's rights (a superuser kept
+            // from changing its identity), the condition cannot be made.
+            if (::faccessat(AT_FDCWD, QFile::encodeName(examinee).constData(), W_OK, AT_EACCESS) == 0) {
+                learner->leave();
+                QFile::setPermissions(examinee, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("folder permissions do not bind this test here");
+            }
         }
         setPaper(t, QStringLiteral("第1套"));
         const bool reported = runOperationLoader<Form19>(t.forms().get<Form10>());
