@@ -183,7 +183,3 @@ void Form15::showEvent(QShowEvent *event)
     Form::showEvent(event);
 }
 
-void countAnswers(AppContext &app)
-{
-    app.forms.get<Form15>().writeCounts();
-}

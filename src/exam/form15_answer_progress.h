@@ -56,6 +56,3 @@ protected:
 // A count as the window shows it: a blank in the sign's place, then the digits.
 QString countText(int n);
 
-// The submission check's count: the window's writeCounts(), loading the
-// window hidden when it is not loaded. Showing the window is the caller's.
-void countAnswers(AppContext &app);

@@ -108,7 +108,6 @@ void Form20::Timer1_Timer()
         if (!confirmed)
             return;
         m_timeUp = true;
-        countAnswers(app);
         showProgress();
     }
 }
@@ -180,12 +179,11 @@ void Form20::Label6_Click()
     }
 }
 
-// 交卷 counts the answered items and asks; 退出 ends a training run.
+// 交卷 asks with the counts of the answered items; 退出 ends a training run.
 void Form20::Label8_Click()
 {
     Forms &forms = app.forms;
     if (Label8->caption() == Submit) {
-        countAnswers(app);
         showProgress();
         return;
     }

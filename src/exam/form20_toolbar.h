@@ -48,8 +48,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    // Shows the answer-progress window; once the examination time is up it
-    // offers only "确定".
+    // Shows the answer-progress window, which comes up with the counts of its
+    // cells; once the examination time is up it offers only "确定".
     void showProgress();
     // Time-up's end of the examination: the instructions window and the
     // operation-section window go. Runs also when a submission unloaded the

@@ -119,8 +119,8 @@ private slots:
             for (int k : marked)
                 t.forms().get<Form15>().markAnswered(k);
         }
-        countAnswers(*t.app);
         Form15 &f = t.forms().get<Form15>();
+        f.writeCounts();
         QCOMPARE(f.Label21->caption(), answered);
         QCOMPARE(f.Label24->caption(), unanswered);
         QCOMPARE(f.Label5->caption(), unanswered);
@@ -141,7 +141,6 @@ private slots:
         TestApp t;
         Form15 &f = t.forms().show<Form15>();
         f.markAnswered(3);
-        countAnswers(*t.app);
         QTest::mouseClick(f.Command2, Qt::LeftButton);
         QVERIFY(t.forms().isLoaded<Form15>());
         QVERIFY(!f.isVisible());

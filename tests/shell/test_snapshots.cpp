@@ -315,7 +315,6 @@ private slots:
                  Form15 &f = t.forms().show<Form15>();
                  for (int k : {1, 2, 3, 5, 8, 13, 20, 21, 24})
                      f.markAnswered(k);
-                 countAnswers(*t.app);
                  return f;
              }},
         };
