@@ -172,6 +172,16 @@ bool markedUnchangeable(int dirFd, const QByteArray &name)
     return (st.stx_attributes & st.stx_attributes_mask & marks) != 0;
 }
 
+// Whether a step on `name` in the open folder `holderFd` failed with `error`
+// because of that folder rather than the item: its permissions, its file
+// system, or its unchangeable mark (which keeps what it holds, and keeps out
+// what is new).
+bool causeLiesWithHolder(int error, int holderFd, const QByteArray &name)
+{
+    return error == EACCES || error == EROFS
+           || (error == EPERM && !markedUnchangeable(holderFd, name) && markedUnchangeable(holderFd, {}));
+}
+
 // What stands at `name` below `dirFd` when it is not a folder: a link, a
 // file (NotAFolder) or nothing (Missing); None for a folder.
 FolderFault notAFolder(int dirFd, const QByteArray &name)
@@ -323,10 +333,8 @@ private:
             // A folder the system cannot remove because it is busy is one
             // where something is mounted.
             cause = FolderFault::MountPoint;
-        } else if (error == EACCES || error == EROFS) {
-            place.pop_back();  // the holding folder's permissions or its file system
-        } else if (error == EPERM && !markedUnchangeable(dirFd, name) && markedUnchangeable(dirFd, {})) {
-            place.pop_back();  // an unchangeable folder keeps what it holds
+        } else if (causeLiesWithHolder(error, dirFd, name)) {
+            place.pop_back();
         }
         fail(cause, std::move(place));
     }
@@ -689,8 +697,7 @@ bool Drive::makeDirectory(const QString &windowsPath)
         return true;
     if (error == 0)
         error = errno;
-    // The parent's permissions, its unchangeable mark or its file system.
-    if (error == EACCES || error == EROFS || (error == EPERM && markedUnchangeable(dir.get(), {})))
+    if (causeLiesWithHolder(error, dir.get(), name))
         return failHolding(folderFaultOf(error), parts);
     return fail(error);
 }
