@@ -27,6 +27,18 @@ namespace {
 
 int loads = 0;
 
+// A drop-down with one entry in a window on screen.
+struct DropDownOnScreen {
+    DropDownOnScreen()
+    {
+        parent.resize(300, 100);
+        combo.addItem(QStringLiteral("第1套"));
+        parent.show();
+    }
+    QWidget parent;
+    vb::ComboBox combo{&parent, QString(), 0, 0, 3000, 360};
+};
+
 // Drags a text over `target` and lets it go at `at`, as a mouse drop from
 // another program does; true when the target took it.
 bool dropText(QWidget *target, const QPoint &at, const QString &text)
@@ -910,11 +922,8 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QString, arriving);
         QFETCH(QString, kept);
-        QWidget parent;
-        parent.resize(300, 100);
-        vb::ComboBox combo(&parent, QString(), 0, 0, 3000, 360);
-        combo.addItem(QStringLiteral("第1套"));
-        parent.show();
+        DropDownOnScreen screen;
+        vb::ComboBox &combo = screen.combo;
         QLineEdit *field = combo.lineEdit();
         combo.setText(QString(held).remove(QLatin1Char('|')));
         field->setFocus();
@@ -989,11 +998,8 @@ private slots:
         QFETCH(QString, arriving);
         QFETCH(QString, typedAfter);
         QFETCH(QStringList, steps);
-        QWidget parent;
-        parent.resize(300, 100);
-        vb::ComboBox combo(&parent, QString(), 0, 0, 3000, 360);
-        combo.addItem(QStringLiteral("第1套"));
-        parent.show();
+        DropDownOnScreen screen;
+        vb::ComboBox &combo = screen.combo;
         QLineEdit *field = combo.lineEdit();
         field->setFocus();  // the drop-down takes the focus and hands its field the keys
         QTest::keyClicks(&combo, QStringLiteral("abc"));
