@@ -3,6 +3,7 @@
 #include "common/app_context.h"
 #include "exam/form11_choice_section.h"
 #include "exam/form15_answer_progress.h"
+#include "exam/form17_warning.h"
 #include "exam/form1_grading.h"
 #include "exam/form20_toolbar.h"
 #include "papers/paper_loader.h"
@@ -40,6 +41,7 @@ void discardEarlierRun(AppContext &app)
     Forms &forms = app.forms;
     forms.unload<Form1>();
     forms.unload<Form15>();
+    forms.unload<Form17>();
     forms.unload<Form11>();
     unloadPaperLoaders(forms);
     app.ExaminationOver = false;

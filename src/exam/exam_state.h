@@ -25,7 +25,7 @@ QString reviewText(const AppContext &app, int k);
 void markProgressCell(AppContext &app, int k);
 
 // Every examination and training run starts clean: unloads the grading,
-// answer-progress and multiple-choice windows and the four paper loaders, so
-// that no mark or paper of an earlier run carries over, and the new run has
-// not ended.
+// answer-progress, five-minute warning and multiple-choice windows and the
+// four paper loaders, so that no mark, warning or paper of an earlier run
+// carries over, and the new run has not ended.
 void discardEarlierRun(AppContext &app);

@@ -65,7 +65,7 @@ QWidget *rule(QWidget *parent, const char *name, int x1, int x2, int y)
 
 // --- ReviewDisplay
 
-ReviewDisplay::ReviewDisplay(QWidget *parent, int x, int y, int width, int height) : QPlainTextEdit(parent)
+ReviewDisplay::ReviewDisplay(QWidget *parent, int x, int y, int width, int height) : vb::PlainBox(parent)
 {
     vb::place(this, x, y, width, height);
     setReadOnly(true);

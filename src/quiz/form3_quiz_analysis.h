@@ -14,7 +14,7 @@
 
 // A read-only text area for the review of one question, tall enough for the
 // longest review.
-class ReviewDisplay : public QPlainTextEdit {
+class ReviewDisplay : public vb::PlainBox {
     Q_OBJECT
 public:
     ReviewDisplay(QWidget *parent, int x, int y, int width, int height);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -361,7 +362,55 @@ void CheckBox::paintEvent(QPaintEvent *)
 
 // --- TextBox
 
-TextBox::TextBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : QPlainTextEdit(parent)
+PlainBox::PlainBox(QWidget *parent) : QPlainTextEdit(parent) {}
+
+bool PlainBox::handle(const std::function<bool()> &handling)
+{
+    bool handled = false;
+    ++m_handling;
+    runHandler(this, [&] { handled = handling(); });
+    --m_handling;
+    return handled;
+}
+
+bool PlainBox::event(QEvent *e)
+{
+    return handle([&] { return QPlainTextEdit::event(e); });
+}
+
+bool PlainBox::viewportEvent(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::DragEnter: m_dragOver = true; break;
+    case QEvent::DragLeave:
+    case QEvent::Drop: m_dragOver = false; break;
+    default: break;
+    }
+    return handle([&] { return QPlainTextEdit::viewportEvent(e); });
+}
+
+// The box's only timer is its scrolling past the edge.
+void PlainBox::timerEvent(QTimerEvent *e)
+{
+    if (m_dragOver) {
+        QPlainTextEdit::timerEvent(e);
+        return;
+    }
+    // Inside another event of the box a loop runs: its drag.
+    if (m_handling > 1)
+        return;
+    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        QWidget *view = viewport();
+        const QPoint global = QCursor::pos();
+        QMouseEvent release(QEvent::MouseButtonRelease, view->mapFromGlobal(global), global, Qt::LeftButton,
+                            Qt::NoButton, QGuiApplication::keyboardModifiers());
+        QPlainTextEdit::mouseReleaseEvent(&release);  // ends the press and stops the scrolling
+        return;
+    }
+    QPlainTextEdit::timerEvent(e);
+}
+
+TextBox::TextBox(QWidget *parent, const QString &text, int x, int y, int width, int height) : PlainBox(parent)
 {
     place(this, x, y, width, height);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -161,9 +161,37 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 };
 
+// What every text box of the windows is over Qt's plain-text box.
+// - While it handles an event, the box counts as a running handler (see
+//   Forms::HandlerScope): a drag started from it waits in a loop of its own
+//   inside that event, and no window is destroyed under it.
+// - Its press ends with the button. The box scrolls on by itself while the
+//   learner selects past its edge with the left button down, and a press on
+//   selected text may start a drag. Qt's box takes the button as down until
+//   its own release comes, but a drag takes that release: the box would then
+//   scroll on and, from its scrolling, start one drag after another that no
+//   release ends. This box ends its press as soon as it finds the button up,
+//   as the release would have, and starts no drag from its scrolling while
+//   one of its drags runs; a drag passing over it scrolls it as before.
+class PlainBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PlainBox(QWidget *parent);
+
+protected:
+    bool event(QEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    void timerEvent(QTimerEvent *e) override;
+
+private:
+    bool handle(const std::function<bool()> &handling);
+    int m_handling = 0;       // events being handled, one inside another
+    bool m_dragOver = false;  // a drag is over the box, which scrolls it
+};
+
 // Tab and Shift+Tab move the focus on to the next control, as in every box on
 // Windows: Tab never types a tab character.
-class TextBox : public QPlainTextEdit {
+class TextBox : public PlainBox {
     Q_OBJECT
 public:
     TextBox(QWidget *parent, const QString &text, int x, int y, int width, int height);

@@ -12,7 +12,8 @@
 // reach. endProgram() ends it at once.
 //
 // Unloading hides a window and drops it from the registry at once, but the
-// window is destroyed only once no handler runs any more: a handler may unload
+// window is destroyed only once no handler runs any more (a box handling an
+// event counts, and a drag from it runs inside that event): a handler may unload
 // its own window, or another window's timer may unload it while a box of the
 // window waits for an answer, and the handler's code still runs through a
 // living object. A box of an unloaded window is closed, and the handler that

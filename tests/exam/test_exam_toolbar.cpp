@@ -175,6 +175,43 @@ private slots:
         QVERIFY(t.forms().get<Form17>().isVisible());
     }
 
+    // The warning may stay past the end of its own examination, through the
+    // grading, but the next run, an examination or a training run, starts
+    // without it; a new examination warns again at its own minute.
+    void theWarningLeavesWithItsRun_data()
+    {
+        QTest::addColumn<bool>("training");
+        QTest::newRow("a new examination") << false;
+        QTest::newRow("a training run") << true;
+    }
+    void theWarningLeavesWithItsRun()
+    {
+        QFETCH(bool, training);
+        TestApp t;
+        Forms &forms = t.forms();
+        runClock(examination(t), 0, 5607);
+        QVERIFY(forms.get<Form17>().isVisible());
+        click(forms.get<Form15>().Command1);  // 确定: the grading
+        settle();
+        QVERIFY(forms.get<Form1>().isVisible());
+        QVERIFY(forms.get<Form17>().isVisible());
+        click(forms.get<Form1>().Command1);  // 退出, back to the mode chooser
+        settle();
+        if (training) {
+            road::startTraining(t, QStringLiteral("第1套"));
+            QVERIFY(forms.get<Form16>().isVisible());
+            QVERIFY(!forms.isLoaded<Form17>());
+            return;
+        }
+        Form20 &next = examination(t, 0.5);
+        QCOMPARE(clock(next), QStringLiteral("89:60"));
+        QVERIFY(!forms.isLoaded<Form17>());
+        runClock(next, 0, 5354);
+        QVERIFY(!forms.isLoaded<Form17>());
+        runClock(next, 5354, 5355);
+        QVERIFY(forms.get<Form17>().isVisible());
+    }
+
     void timeUpCountsAndOffersOnlyConfirm()
     {
         TestApp t;
