@@ -734,6 +734,9 @@ protected:
     {
         const QString dropped = e->mimeData()->text();
         const QString line = firstLineOf(dropped);
+        // A drop is a step of undo of its own, also where it lands at the caret.
+        if (!isReadOnly() && e->source() != this)
+            closeUndoStep();
         if (line.size() == dropped.size() || isReadOnly()) {
             QLineEdit::dropEvent(e);
             return;
@@ -779,13 +782,18 @@ private:
         return true;
     }
 
-    // Ends the step of undo the last edit is in: a move of the cursor ends it
-    // (the field's own paste ends it by a call out of reach). A selection is
-    // kept: an edit that replaces it starts a step of its own anyway.
+    // Ends the step of undo the last edit is in (the field's own paste ends it
+    // by a call out of reach): a move of the cursor ends it, and in an empty
+    // field clearing it, which changes nothing there. A selection is kept: an
+    // edit that replaces it starts a step of its own anyway.
     void closeUndoStep()
     {
-        if (hasSelectedText() || text().isEmpty())
+        if (hasSelectedText())
             return;
+        if (text().isEmpty()) {
+            clear();
+            return;
+        }
         const int at = cursorPosition();
         setCursorPosition(at > 0 ? at - 1 : at + 1);
         setCursorPosition(at);

@@ -977,6 +977,7 @@ private slots:
         QTest::newRow("Shift+Insert, two lines")
             << "Shift+Insert" << true << QStringLiteral("第5套\r\n第6套") << QString() << back;
         QTest::newRow("edit menu's paste, CR LF") << "menu" << true << QStringLiteral("第5套\r\n") << QString() << back;
+        QTest::newRow("edit menu's paste, one line") << "menu" << true << paper << QString() << back;
         QTest::newRow("Ctrl+V after the typing") << "Ctrl+V" << false << QStringLiteral("第5套\r\n") << QString()
                                                  << QStringList{typed + paper, typed, QString()};
         QTest::newRow("Ctrl+V, then typing") << "Ctrl+V" << true << QStringLiteral("第5套\n") << QStringLiteral("x")
@@ -985,6 +986,19 @@ private slots:
         // selection stays as it was.
         QTest::newRow("drop, LF") << "drop" << true << QStringLiteral("第5套\n") << QString()
                                   << QStringList{paper + typed, typed, QString()};
+        // Let go at the caret, right after the typing: a step of its own all the same.
+        QTest::newRow("drop at the caret after the typing") << "drop at the caret" << false << paper << QString()
+                                                            << QStringList{typed + paper, typed, QString()};
+        QTest::newRow("drop at the caret after the typing, LF")
+            << "drop at the caret" << false << QStringLiteral("第5套\n") << QString()
+            << QStringList{typed + paper, typed, QString()};
+        // The typing deleted first: the paste is undone into the empty field.
+        QTest::newRow("Ctrl+V into the emptied field, two lines")
+            << "Delete, then Ctrl+V" << true << QStringLiteral("XY\r\nZ") << QString()
+            << QStringList{QStringLiteral("XY"), QString(), typed, QString()};
+        QTest::newRow("Ctrl+V into the emptied field, one line")
+            << "Delete, then Ctrl+V" << true << QStringLiteral("XY") << QString()
+            << QStringList{QStringLiteral("XY"), QString(), typed, QString()};
         // Where the platform has a selection to paste: at the place clicked.
         QTest::newRow("middle button, CR LF") << "middle button" << false << QStringLiteral("第5套\r\n") << QString()
                                               << QStringList{paper + typed, typed, QString()};
@@ -1010,6 +1024,10 @@ private slots:
         QApplication::clipboard()->setText(arriving);
         if (way == QLatin1String("Ctrl+V")) {
             QTest::keyClick(&combo, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Delete, then Ctrl+V")) {
+            QTest::keyClick(&combo, Qt::Key_Delete);
+            QCOMPARE(combo.text(), QString());
+            QTest::keyClick(&combo, Qt::Key_V, Qt::ControlModifier);
         } else if (way == QLatin1String("Shift+Insert")) {
             QTest::keyClick(&combo, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (way == QLatin1String("menu")) {
@@ -1029,13 +1047,18 @@ private slots:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
             QTRY_VERIFY(!menu->isVisible());
         } else if (way == QLatin1String("middle button")) {
-            if (!QApplication::clipboard()->supportsSelection())
-                QSKIP("This platform has no selection to paste.");
+            // A display's selection: this test runs on one too (test_runtime_on_screen).
+            if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+                QSKIP("This platform has no selection to paste; the run on a display does this row.");
+            QVERIFY(QApplication::clipboard()->supportsSelection());
             QApplication::clipboard()->setText(QStringLiteral("zzz"));
             QApplication::clipboard()->setText(arriving, QClipboard::Selection);
             QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(1, field->height() / 2));
         } else if (way == QLatin1String("drop")) {
             QVERIFY(dropText(field, QPoint(1, field->height() / 2), arriving));
+        } else if (way == QLatin1String("drop at the caret")) {
+            QCOMPARE(field->cursorPosition(), int(field->text().size()));
+            QVERIFY(dropText(field, QPoint(field->width() - 3, field->height() / 2), arriving));
         } else {
             QInputMethodEvent commit;
             commit.setCommitString(arriving);
