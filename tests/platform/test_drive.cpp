@@ -530,7 +530,7 @@ private slots:
         QVERIFY(f.build(300));
         // The names of the levels are not all UTF-8: the path is built as bytes.
         QByteArray mounted = f.forest;
-        QString place = QStringLiteral("c:\\wexam\\15010001\\forest");
+        QString place = QStringLiteral("c:\\wexam\\15010001\\FOREST");  // as on disk
         for (int level = 1; level <= 150; ++level) {
             mounted += '/' + deeptree::levelName(level);
             place += QLatin1Char('\\') + QFile::decodeName(deeptree::levelName(level));
