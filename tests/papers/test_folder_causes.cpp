@@ -623,6 +623,8 @@ private slots:
         // FOREST and Forest are one place, however they differ on disk.
         QTest::newRow("a link FOREST beside a mount on Forest")
             << QStringList{"link FOREST", "mount Forest"} << "seen" << forestMount;
+        QTest::newRow("a link ASERTU beside a mount in asertu")
+            << QStringList{"link ASERTU", "folder asertu", "mount asertu/YHGWQ"} << "seen" << asertuMount;
         QTest::newRow("an unchangeable Forest beside a folder FOREST")
             << QStringList{"folder FOREST", "unchangeable Forest"} << ""
             << QStringLiteral("考生文件夹\\Forest：") + NotAllowed;
