@@ -1,7 +1,7 @@
 // What the operation loader says when the examinee folder or a folder of the
 // paper cannot be prepared: the unusable examinee folder once, with its own
-// cause; every cause in its own words; and a folder the paper resets removed
-// however deep it goes.
+// cause; every cause in its own words; each place once, spelt as on disk;
+// and a folder the paper resets removed however deep it goes.
 #include "deep_tree.h"
 #include "fakes.h"
 #include "loader_steps.h"
@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <tuple>
@@ -141,6 +142,7 @@ public:
         QDir().mkpath(QFileInfo(path).path());
         if (kind == QLatin1String("folder")) {
             touch(path + QStringLiteral("/old/work.doc"));
+            m_work << path + QStringLiteral("/old/work.doc");
         } else if (kind == QLatin1String("file")) {
             touch(path);
         } else if (kind == QLatin1String("link")) {
@@ -174,6 +176,11 @@ public:
     QString reason() const { return m_reason; }
     // The mounted and marked folders and the folder outside are as they were.
     bool untouched() const { return prints() == m_before; }
+    // The work in the planted folders is gone.
+    bool workGone() const
+    {
+        return std::none_of(m_work.cbegin(), m_work.cend(), [](const QString &file) { return QFileInfo::exists(file); });
+    }
 
 private:
     bool refuse(const QString &reason)
@@ -199,6 +206,7 @@ private:
     std::optional<mounts::Unchangeable> m_mark;
     QList<QByteArray> m_seen;
     QStringList m_kept;
+    QStringList m_work;
     QStringList m_before;
     QString m_reason;
 };
@@ -552,54 +560,6 @@ private slots:
         QCOMPARE(topLevel(examinee), before);
     }
 
-    void aMountOnAFolderThePaperMakesIsNamedOnce_data()
-    {
-        QTest::addColumn<QString>("how");
-        for (const char *how : {"memory", "bound", "seen"})
-            QTest::newRow(how) << QString::fromLatin1(how);
-    }
-    // Paper 9 resets ASERTU and makes ASERTU\YHGWQ and ASERTU\YHGWQ\WWERX in
-    // it; a file system is mounted on ASERTU\YHGWQ (a memory file system, a
-    // folder of the same disk bound there) or, where the machine lets no test
-    // mount, the drive is told that one is. The box names it once, as a
-    // mount, and says nothing of a folder that is there already; nothing is
-    // made inside it and nothing in it changes; the paper's other folders are
-    // prepared.
-    void aMountOnAFolderThePaperMakesIsNamedOnce()
-    {
-        QFETCH(QString, how);
-        TestApp t;
-        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
-        const QString mounted = examinee + QStringLiteral("/ASERTU/YHGWQ");
-        touch(examinee + QStringLiteral("/ASERTU/OLD.TXT"));
-        QVERIFY(QDir().mkpath(mounted));
-        QTemporaryDir source(t.driveRoot.path() + QStringLiteral("/elsewhere-XXXXXX"));
-        touch(source.path() + QStringLiteral("/precious.txt"));
-        std::optional<mounts::Mount> mount =
-            mounts::mountAs(how, QFile::encodeName(mounted), "0755", QFile::encodeName(source.path()));
-        if (how == QLatin1String("seen"))
-            t.drive->seeMountsForTests([](const QByteArray &n) { return n == "YHGWQ"; });
-        if (mount && !mount->ok())
-            QSKIP(qPrintable(QStringLiteral("no mount here (%1); the row the drive is told of covers the case").arg(mount->error())));
-        if (how != QLatin1String("bound"))
-            touch(mounted + QStringLiteral("/precious.txt"));
-        const QStringList before = fingerprint(mounted);
-        QCOMPARE(before.size(), 2);
-
-        setPaper(t, QStringLiteral("第9套"));
-        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
-        QDir::setCurrent(QDir::tempPath());
-
-        QCOMPARE(t.messages.asked.size(), 1);
-        QCOMPARE(t.messages.asked[0].request.text,
-                 oneFailure(examinee, QStringLiteral("考生文件夹\\ASERTU\\YHGWQ：") + MountPoint));
-        QCOMPARE(fingerprint(mounted), before);
-        QVERIFY(!QFileInfo::exists(mounted + QStringLiteral("/WWERX")));
-        QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/ASERTU/OLD.TXT")));  // the rest of ASERTU went
-        QVERIFY(QFileInfo(examinee + QStringLiteral("/HNWQMW/QWEGGH")).isDir());
-        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST/KKUPQ")).isDir());
-    }
-
     void eachPlaceIsNamedOnceAsSpeltOnDisk_data()
     {
         QTest::addColumn<QStringList>("items");
@@ -617,6 +577,8 @@ private slots:
             QTest::addRow("a mount on Forest beside a folder FOREST, %s", how)
                 << QStringList{"folder FOREST", "mount Forest"} << how << forestMount;
             QTest::addRow("a mount on Forest, %s", how) << QStringList{"mount Forest"} << how << forestMount;
+            QTest::addRow("a mount on ASERTU\\YHGWQ, %s", how) << QStringList{"folder ASERTU", "mount ASERTU/YHGWQ"} << how
+                                                              << QStringLiteral("考生文件夹\\ASERTU\\YHGWQ：") + MountPoint;
             QTest::addRow("a mount in asertu beside a folder ASERTU, %s", how)
                 << QStringList{"folder ASERTU", "folder asertu", "mount asertu/YHGWQ"} << how << asertuMount;
         }
@@ -633,9 +595,10 @@ private slots:
     // ASERTU\YHGWQ, ASERTU\YHGWQ\WWERX and FOREST\KKUPQ. Whatever stands in
     // the way of one of them, the box names it once, where it is and spelt as
     // it is on disk; what fails inside it, at it in other letter case, or at
-    // the folders that hold it follows from it and is not named again. The
-    // paper's other folders are prepared; nothing mounted, marked or outside
-    // changes.
+    // the folders that hold it follows from it and is not named again (a
+    // folder there already, say). Nothing is made inside what stands in the
+    // way, and nothing mounted, marked or outside changes; the old work in
+    // the folders beside it goes, and the paper's other folders are prepared.
     void eachPlaceIsNamedOnceAsSpeltOnDisk()
     {
         QFETCH(QStringList, items);
@@ -654,6 +617,7 @@ private slots:
         QCOMPARE(t.messages.asked.size(), 1);
         QCOMPARE(boxLines(t), oneFailure(examinee, line).split(QLatin1Char('\n')));
         QVERIFY(planted.untouched());
+        QVERIFY(planted.workGone());
         QVERIFY(QFileInfo(examinee + QStringLiteral("/HNWQMW/QWEGGH")).isDir());
     }
 
