@@ -6,6 +6,7 @@
 #include "platform/drive.h"
 #include "platform/message_boxes.h"
 
+#include <algorithm>
 #include <utility>
 
 QString currentPaper(AppContext &app)
@@ -170,21 +171,34 @@ bool OperationPaperLoader::prepareExamineeFolder(QStringList &failures)
     return false;
 }
 
+namespace {
+// Whether a failure at `place` follows from one already named at `named`
+// (places below the examinee folder; "" is the examinee folder itself): the
+// same place in any letter case, a place inside it, or a folder that holds it.
+bool followsFrom(const QString &place, const QString &named)
+{
+    const auto within = [](const QString &inner, const QString &outer) {
+        return outer.isEmpty() || inner.startsWith(outer + QLatin1Char('\\'), Qt::CaseInsensitive);
+    };
+    return place.compare(named, Qt::CaseInsensitive) == 0 || within(place, named) || within(named, place);
+}
+} // namespace
+
 void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringList &failures)
 {
     Drive *drive = app.drive;
     if (!drive)
         return;
     const QString base = QString::fromLatin1(Drive::ExamineeFolder) + QLatin1Char('\\');
+    QStringList named;  // the places named so far
     for (const FolderStep &step : paper.folders) {
         const QString relative = QString::fromUtf8(step.path);
         const QString path = base + relative;
-        // Whether the folder is there, or why that cannot be told.
-        const FolderFault there = drive->folderFault(path);
-        FolderFault fault = there;
-        // Where the cause lies: the folder itself, a mount on the way to it,
-        // what a delete found inside it, or the folder that holds it, the
-        // examinee folder itself among them ("" then).
+        FolderFault fault = FolderFault::None;
+        // Where the cause lies, as the drive spells it on disk: the folder
+        // itself, a mount on the way to it, what a delete found inside it,
+        // or the folder that holds it, the examinee folder itself among them
+        // ("" then).
         QString place = relative;
         auto placeOf = [&](bool ok) {
             const QString found = drive->lastFaultPlace();
@@ -197,20 +211,16 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
         auto remove = [&] { return placeOf(drive->deleteFolder(path)); };
         auto create = [&] { return placeOf(drive->createFolder(path)); };
         // A link or a file of the name may stand beside folders of the name in
-        // other letter case, which go all the same.
-        const bool mayHoldFolders =
-            there == FolderFault::None || there == FolderFault::NotAFolder || there == FolderFault::Link;
+        // other letter case: the delete removes those all the same.
         switch (step.verb) {
         case FolderVerb::Reset:
             // A folder that could not be deleted is not made again: its cause stands.
-            if (mayHoldFolders)
-                fault = remove();
+            fault = remove();
             if (fault == FolderFault::None || fault == FolderFault::Missing)
                 fault = create();
             break;
         case FolderVerb::Delete:
-            if (mayHoldFolders)
-                fault = remove();
+            fault = remove();
             if (fault == FolderFault::Missing || fault == FolderFault::NotAFolder || fault == FolderFault::Link)
                 fault = FolderFault::None;  // no folder of that name to delete
             break;
@@ -218,12 +228,16 @@ void OperationPaperLoader::runFolderSteps(const OperationPaper &paper, QStringLi
             fault = create();
             break;
         }
-        // A place that failed already (a mount on the way to several folders)
-        // is named once.
-        const QString line =
-            failureLine(QStringLiteral("考生文件夹") + (place.isEmpty() ? QString() : QLatin1Char('\\') + place), fault);
-        if (fault != FolderFault::None && !failures.contains(line))
-            failures << line;
+        // Each place is named once: a later failure that follows from a named
+        // one (a mount on the way to several folders, a folder there already
+        // in a folder that could not be emptied, anything after the examinee
+        // folder itself) says nothing new.
+        if (fault == FolderFault::None
+            || std::any_of(named.cbegin(), named.cend(), [&](const QString &n) { return followsFrom(place, n); }))
+            continue;
+        named << place;
+        failures << failureLine(QStringLiteral("考生文件夹") + (place.isEmpty() ? QString() : QLatin1Char('\\') + place),
+                                fault);
     }
 }
 

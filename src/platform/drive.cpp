@@ -523,6 +523,7 @@ Drive::Drive(const QString &hostRoot) : m_root(QDir::cleanPath(QDir(hostRoot).ab
 bool Drive::fail(FolderFault fault)
 {
     m_fault = fault;
+    m_faultPlace = spelt(m_faultPlace);
     return false;
 }
 
@@ -582,7 +583,8 @@ int Drive::openRoot() const
     return ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt) const
+int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt,
+               std::vector<QByteArray> *found) const
 {
     if (const int error = injected(m_failure, DriveStep::Open, QFile::encodeName(m_root))) {
         fault = folderFaultOf(error);
@@ -603,6 +605,8 @@ int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault, q
             fault = FolderFault::Missing;
             return -1;
         }
+        if (found)
+            found->push_back(name);
         Fd next(openSubfolder(dir.get(), name, fault, m_failure));
         if (next.get() < 0)
             return -1;
@@ -624,6 +628,19 @@ int Drive::walk(const QStringList &parts, qsizetype count, FolderFault &fault, q
         dir.reset(next.release());
     }
     return dir.release();
+}
+
+QString Drive::spelt(const QString &windowsPath) const
+{
+    QStringList parts;
+    if (!splitDrivePath(windowsPath, parts))
+        return windowsPath;
+    FolderFault ignored = FolderFault::None;
+    std::vector<QByteArray> found;
+    const Fd dir(walk(parts, parts.size(), ignored, nullptr, &found));
+    for (size_t i = 0; i < found.size(); ++i)
+        parts[qsizetype(i)] = QFile::decodeName(found[i]);
+    return placeOf(parts, parts.size());
 }
 
 QString Drive::hostPath(const QString &windowsPath) const
@@ -761,22 +778,19 @@ bool Drive::deleteFolder(const QString &windowsPath)
     if (names.empty())
         return fail(notAFolder(dir.get(), name));
     TreeFault first;
-    QString firstName;  // as the path names it, or as the file system spells another one
     for (const QByteArray &folder : names) {
         TreeFault found;
-        if (!removeTreeAt(dir.get(), folder, found, m_failure, m_mounts) && first.cause == FolderFault::None) {
+        if (!removeTreeAt(dir.get(), folder, found, m_failure, m_mounts) && first.cause == FolderFault::None)
             first = std::move(found);
-            firstName = folder == name ? parts.back() : QFile::decodeName(folder);
-        }
     }
     if (first.cause == FolderFault::None)
         return true;
     if (first.place.empty() || first.cause == FolderFault::ReadOnly)
         return failHolding(first.cause, parts);
-    // The place below the folder as the file system spells it.
-    QString place = placeOf(parts, parts.size() - 1) + QLatin1Char('\\') + firstName;
-    for (size_t i = 1; i < first.place.size(); ++i)
-        place += QLatin1Char('\\') + QFile::decodeName(first.place[i]);
+    // The place below the folder, from the folder of the name that failed.
+    QString place = placeOf(parts, parts.size() - 1);
+    for (const QByteArray &part : first.place)
+        place += QLatin1Char('\\') + QFile::decodeName(part);
     m_faultPlace = place;
     return fail(first.cause);
 }

@@ -95,8 +95,10 @@ public:
     // cause that lies with the folder holding the given one (its permissions,
     // its unchangeable mark), that folder; for a read-only file system below
     // the examinee folder, the examinee folder; for a mount on the way, the
-    // mounted folder. Names below the given path, and another folder's name
-    // in other letter case, are read from the file system, in its encoding.
+    // mounted folder. Each part of the place that exists is spelt as it is
+    // on disk, found as names are resolved (without regard to letter case,
+    // never through a link, nor into a mount below the examinee folder); the
+    // parts that do not exist keep the spelling given.
     QString lastFaultPlace() const { return m_faultPlace; }
 
     // Why a path is not a folder reached without links (None when it is one).
@@ -117,8 +119,12 @@ private:
     int openRoot() const;
     // Opens the folder of the first `count` parts below the root, never
     // through a link; -1 and the cause on failure. A mount on the way is
-    // named: `mountAt` becomes the number of parts up to it.
-    int walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt = nullptr) const;
+    // named: `mountAt` becomes the number of parts up to it. `found` gets the
+    // on-disk names of the parts that were there, up to where the walk ended.
+    int walk(const QStringList &parts, qsizetype count, FolderFault &fault, qsizetype *mountAt = nullptr,
+             std::vector<QByteArray> *found = nullptr) const;
+    // The path with each part that exists spelt as it is on disk.
+    QString spelt(const QString &windowsPath) const;
     // Fails with a walk's cause; a mount on the way is the place.
     bool failOnTheWay(FolderFault fault, const QStringList &parts, qsizetype mountAt);
     // Fails with a cause that lies with the folder holding the path's last

@@ -1,14 +1,17 @@
 // What the operation loader says when the examinee folder or a folder of the
 // paper cannot be prepared: the unusable examinee folder once, with its own
-// cause; every cause in its own words; and a folder the paper resets removed
-// however deep it goes.
+// cause; every cause in its own words; each place once, spelt as on disk;
+// and a folder the paper resets removed however deep it goes.
 #include "deep_tree.h"
 #include "fakes.h"
 #include "loader_steps.h"
 #include "mounts.h"
 
+#include "common/paper_label.h"
 #include "exam/form10_paper_chooser.h"
 #include "papers/form19_operation_loader.h"
+#include "papers/operation_bank.h"
+#include "papers/paper_loader.h"
 #include "platform/drive.h"
 
 #include <QCryptographicHash>
@@ -17,8 +20,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,6 +98,118 @@ QStringList fingerprint(const QString &root)
     prints.sort();
     return prints;
 }
+
+// The lines of the load's one box.
+QStringList boxLines(const TestApp &t)
+{
+    return t.messages.asked.value(0).request.text.split(QLatin1Char('\n'));
+}
+
+// The top-level names in the examinee folder, sorted.
+QStringList topLevel(const QString &examinee)
+{
+    QStringList names = QDir(examinee).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// Items a row plants in the examinee folder before a load, each given as
+// "kind place" with '/' between the levels of the place: "folder" (with work
+// in it), "file", "link" (to a folder outside the drive), "mount" (a file
+// system mounted on a folder, as the row's `how` says: "memory", "bound" or
+// "seen", which tells the drive of one) and "unchangeable" (an empty folder
+// marked so). The mounted and marked folders, and the folder outside, can be
+// checked to be as they were.
+class Planted {
+public:
+    Planted(TestApp &t, const QString &how)
+        : m_t(t), m_how(how), m_examinee(t.driveRoot.path() + QStringLiteral("/wexam/15010001"))
+    {
+        touch(m_outside.path() + QStringLiteral("/precious.txt"));
+    }
+    ~Planted()
+    {
+        m_mount.reset();
+        m_mark.reset();
+    }
+
+    // False, with the reason, when this machine cannot make the item.
+    bool plant(const QString &item)
+    {
+        const QString kind = item.section(QLatin1Char(' '), 0, 0);
+        const QString place = item.section(QLatin1Char(' '), 1);
+        const QString path = m_examinee + QLatin1Char('/') + place;
+        QDir().mkpath(QFileInfo(path).path());
+        if (kind == QLatin1String("folder")) {
+            touch(path + QStringLiteral("/old/work.doc"));
+            m_work << path + QStringLiteral("/old/work.doc");
+        } else if (kind == QLatin1String("file")) {
+            touch(path);
+        } else if (kind == QLatin1String("link")) {
+            QFile::link(m_outside.path(), path);
+        } else if (kind == QLatin1String("unchangeable")) {
+            QDir().mkpath(path);
+            m_mark.emplace(path);
+            if (!m_mark->ok())
+                return refuse(QStringLiteral("this file system or user cannot mark a folder unchangeable"));
+            m_kept << path;
+        } else if (kind == QLatin1String("mount")) {
+            QDir().mkpath(path);
+            touch(m_source.path() + QStringLiteral("/precious.txt"));
+            if (std::optional<mounts::Mount> mount =
+                    mounts::mountAs(m_how, QFile::encodeName(path), "0755", QFile::encodeName(m_source.path())))
+                m_mount.emplace(std::move(*mount));
+            if (m_mount && !m_mount->ok())
+                return refuse(QStringLiteral("no mount here (%1); the rows the drive is told of cover the case")
+                                  .arg(m_mount->error()));
+            if (m_how != QLatin1String("bound"))
+                touch(path + QStringLiteral("/precious.txt"));
+            if (m_how == QLatin1String("seen")) {
+                m_seen << QFile::encodeName(QFileInfo(path).fileName());
+                m_t.drive->seeMountsForTests([seen = m_seen](const QByteArray &name) { return seen.contains(name); });
+            }
+            m_kept << path;
+        }
+        m_before = prints();
+        return true;
+    }
+    QString reason() const { return m_reason; }
+    // The mounted and marked folders and the folder outside are as they were.
+    bool untouched() const { return prints() == m_before; }
+    // The work in the planted folders is gone.
+    bool workGone() const
+    {
+        return std::none_of(m_work.cbegin(), m_work.cend(), [](const QString &file) { return QFileInfo::exists(file); });
+    }
+
+private:
+    bool refuse(const QString &reason)
+    {
+        m_reason = reason;
+        return false;
+    }
+    QStringList prints() const
+    {
+        QStringList all = fingerprint(m_outside.path());
+        for (const QString &folder : m_kept)
+            all << folder << fingerprint(folder);
+        return all;
+    }
+
+    TestApp &m_t;
+    QString m_how;
+    QString m_examinee;
+    QTemporaryDir m_outside;
+    // The bound folder lies on the same disk as the examinee folder.
+    QTemporaryDir m_source{m_t.driveRoot.path() + QStringLiteral("/elsewhere-XXXXXX")};
+    std::optional<mounts::Mount> m_mount;
+    std::optional<mounts::Unchangeable> m_mark;
+    QList<QByteArray> m_seen;
+    QStringList m_kept;
+    QStringList m_work;
+    QStringList m_before;
+    QString m_reason;
+};
 
 } // namespace
 
@@ -183,33 +300,34 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("place");  // below the examinee folder ("": the examinee folder)
+        QTest::addColumn<QString>("place");  // below the examinee folder, as on disk ("": the examinee folder)
         QTest::addColumn<QString>("cause");
         const int open = int(DriveStep::Open), make = int(DriveStep::Make), remove = int(DriveStep::Remove);
-        QTest::newRow("immutable file inside") << remove << QByteArray("MYPPT.DOC") << EPERM << "forest\\MYPPT.DOC" << NotAllowed;
-        QTest::newRow("immutable file deeper") << remove << QByteArray("INNER.TXT") << EPERM << "forest\\IMM\\INNER.TXT"
+        QTest::newRow("immutable file inside") << remove << QByteArray("MYPPT.DOC") << EPERM << "FOREST\\MYPPT.DOC" << NotAllowed;
+        QTest::newRow("immutable file deeper") << remove << QByteArray("INNER.TXT") << EPERM << "FOREST\\IMM\\INNER.TXT"
                                                << NotAllowed;
-        QTest::newRow("busy mount point") << remove << QByteArray("FOREST") << EBUSY << "forest" << MountPoint;
-        QTest::newRow("busy mount point inside") << remove << QByteArray("IMM") << EBUSY << "forest\\IMM" << MountPoint;
+        QTest::newRow("busy mount point") << remove << QByteArray("FOREST") << EBUSY << "FOREST" << MountPoint;
+        QTest::newRow("busy mount point inside") << remove << QByteArray("IMM") << EBUSY << "FOREST\\IMM" << MountPoint;
         // Everything the reset touches lies on the examinee folder's file system.
         QTest::newRow("read-only file system") << remove << QByteArray("MYPPT.DOC") << EROFS << "" << ReadOnly;
         QTest::newRow("read-only file system deeper") << remove << QByteArray("INNER.TXT") << EROFS << "" << ReadOnly;
         QTest::newRow("read-only file system, making") << make << QByteArray("forest") << EROFS << "" << ReadOnly;
-        QTest::newRow("no permission deeper") << remove << QByteArray("INNER.TXT") << EACCES << "forest\\IMM" << NoPermission;
+        QTest::newRow("no permission deeper") << remove << QByteArray("INNER.TXT") << EACCES << "FOREST\\IMM" << NoPermission;
         // The examinee folder's own permissions keep FOREST from going, or
         // forest from being made.
         QTest::newRow("no permission in the examinee folder") << remove << QByteArray("FOREST") << EACCES << ""
                                                               << NoPermission;
         QTest::newRow("no permission to make") << make << QByteArray("forest") << EACCES << "" << NoPermission;
-        QTest::newRow("too many open files") << open << QByteArray("FOREST") << EMFILE << "forest" << TooManyOpen;
-        QTest::newRow("too many open files inside") << open << QByteArray("IMM") << EMFILE << "forest\\IMM" << TooManyOpen;
-        QTest::newRow("a loop of links") << open << QByteArray("FOREST") << ELOOP << "forest" << LinkLoop;
+        QTest::newRow("too many open files") << open << QByteArray("FOREST") << EMFILE << "FOREST" << TooManyOpen;
+        QTest::newRow("too many open files inside") << open << QByteArray("IMM") << EMFILE << "FOREST\\IMM" << TooManyOpen;
+        QTest::newRow("a loop of links") << open << QByteArray("FOREST") << ELOOP << "FOREST" << LinkLoop;
         // FOREST is made again with the paper's spelling.
         QTest::newRow("a name too long") << make << QByteArray("forest") << ENAMETOOLONG << "forest" << NameTooLong;
         QTest::newRow("disk full") << make << QByteArray("forest") << ENOSPC << "forest" << DiskFull;
     }
-    // Paper 2 resets FOREST; one step of it fails with a given cause, named
-    // with the place where it was found.
+    // Paper 2 resets forest, which is FOREST on disk; one step of it fails
+    // with a given cause, named with the place where it was found, spelt as
+    // it is on disk.
     void eachCauseOfAPaperFolderHasItsOwnWords()
     {
         QFETCH(int, step);
@@ -258,7 +376,7 @@ private slots:
         QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         QCOMPARE(t.messages.asked.size(), 1);
         QCOMPARE(t.messages.asked[0].request.text,
-                 oneFailure(examinee, QStringLiteral("考生文件夹\\forest\\IMM：") + NotAllowed));
+                 oneFailure(examinee, QStringLiteral("考生文件夹\\FOREST\\IMM：") + NotAllowed));
         QVERIFY(QFileInfo::exists(imm));
         QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/FOREST/OLD.TXT")));  // the rest went
     }
@@ -267,10 +385,10 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("at");     // below the examinee folder
-        QTest::addColumn<QString>("place");  // as the box names it
+        QTest::addColumn<QString>("place");  // as the box names it: as on disk, though the paper says forest
         for (const char *how : {"memory", "bound", "seen"}) {
-            QTest::addRow("%s, inside the folder reset", how) << how << "FOREST/MNT" << "forest\\MNT";
-            QTest::addRow("%s, the folder reset", how) << how << "FOREST" << "forest";
+            QTest::addRow("%s, inside the folder reset", how) << how << "FOREST/MNT" << "FOREST\\MNT";
+            QTest::addRow("%s, the folder reset", how) << how << "FOREST" << "FOREST";
         }
     }
     // Paper 6 resets FOREST and then makes FOREST\GHSQUW (and resets and
@@ -357,114 +475,253 @@ private slots:
     {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("unchangeable") << "unchangeable" << NotAllowed;
-        QTest::newRow("read-only file system") << "read-only" << ReadOnly;
-        QTest::newRow("not writable for the learner") << "unwritable" << NoPermission;
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QStringList>("folders");  // there before the load, each with work in it
+        const QList<std::tuple<const char *, const char *, QStringList>> states{
+            {"paper 1, its folders there", "第1套", {"grewq", "FOREST/SUB"}},
+            {"paper 9, empty", "第9套", {}},
+            {"paper 9, its folders there", "第9套", {"HNWQMW/QWEGGH", "ASERTU/YHGWQ/WWERX", "FOREST/KKUPQ"}},
+        };
+        for (const auto &[state, paper, folders] : states) {
+            QTest::addRow("unchangeable, %s", state) << "unchangeable" << NotAllowed << paper << folders;
+            QTest::addRow("read-only file system, %s", state) << "read-only" << ReadOnly << paper << folders;
+            QTest::addRow("not writable for the learner, %s", state) << "unwritable" << NoPermission << paper << folders;
+            QTest::addRow("refused as read-only (injected), %s", state) << "EROFS" << ReadOnly << paper << folders;
+        }
     }
-    // Paper 1 deletes grewq and resets forest, both there with work in them,
-    // in an examinee folder that lets nothing be removed from it or made in
-    // it: marked unchangeable (chattr +i), on a read-only file system, or
-    // without write permission for the learner (mode 0555, another owner's
-    // folders inside). The box names the examinee folder once, as itself;
-    // grewq and forest, which carry no fault, are not named.
+    // The paper's folders lie in an examinee folder that lets nothing be
+    // removed from it or made in it: marked unchangeable (chattr +i), on a
+    // read-only file system, or without write permission for the learner
+    // (mode 0555, another owner's folders inside), or the drive is told every
+    // step fails as on a read-only file system. The box names the examinee
+    // folder once, as itself; the folders of the paper, which follow from it
+    // (missing, or there already), are not named. Nothing in the examinee
+    // folder goes or comes.
     void anExamineeFolderThatBlocksIsNamedAsItself()
     {
         QFETCH(QString, condition);
         QFETCH(QString, cause);
+        QFETCH(QString, paper);
+        QFETCH(QStringList, folders);
         TestApp t;
         const QString root = t.driveRoot.path();
         const QString examinee = root + QStringLiteral("/wexam/15010001");
-        touch(examinee + QStringLiteral("/grewq/OLD.TXT"));
-        touch(examinee + QStringLiteral("/FOREST/SUB/WORK.DOC"));
+        QVERIFY(QDir().mkpath(examinee));
+        QStringList owned;
+        for (const QString &folder : folders) {
+            touch(examinee + QLatin1Char('/') + folder + QStringLiteral("/WORK.DOC"));
+            owned << examinee + QLatin1Char('/') + folder.section(QLatin1Char('/'), 0, 0);
+        }
+        const QStringList before = topLevel(examinee);
         std::optional<mounts::Unchangeable> mark;
         std::optional<mounts::Mount> readOnly;
         std::optional<mounts::AnotherUser> learner;
+        const auto writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        const auto passable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         if (condition == QLatin1String("unchangeable")) {
             mark.emplace(examinee);
             if (!mark->ok())
-                QSKIP("this file system or user cannot mark a folder unchangeable");
+                QSKIP("this file system or user cannot mark a folder unchangeable; the injected rows cover the words");
         } else if (condition == QLatin1String("read-only")) {
             readOnly.emplace(mounts::Mount::bind(examinee, examinee, true));
             if (!readOnly->ok())
                 QSKIP(qPrintable(QStringLiteral("no read-only mount here (%1)").arg(readOnly->error())));
-        } else {
+        } else if (condition == QLatin1String("unwritable")) {
             // The learner owns what is inside; the examinee folder takes no new names.
-            learner.emplace(root, QStringList{examinee + QStringLiteral("/grewq"), examinee + QStringLiteral("/FOREST")});
+            for (const QString &up : {root, root + QStringLiteral("/wexam")})
+                QFile::setPermissions(up, writable | passable);
+            learner.emplace(root, owned);
             if (!learner->ok())
                 QSKIP(qPrintable(learner->error()));
-            QVERIFY(QFile::setPermissions(examinee, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                        | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                        | QFileDevice::ExeOther));
+            QVERIFY(QFile::setPermissions(examinee, passable));
             learner->enter();
             // Where nothing takes away the test's rights (a superuser kept
             // from changing its identity), the condition cannot be made.
             if (::faccessat(AT_FDCWD, QFile::encodeName(examinee).constData(), W_OK, AT_EACCESS) == 0) {
                 learner->leave();
-                QFile::setPermissions(examinee, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QFile::setPermissions(examinee, writable);
                 QSKIP("folder permissions do not bind this test here");
             }
+        } else {
+            t.drive->failStepsForTests([](DriveStep step, const QByteArray &) {
+                return step == DriveStep::Make || step == DriveStep::Remove ? EROFS : 0;
+            });
         }
-        setPaper(t, QStringLiteral("第1套"));
+        setPaper(t, paper);
         const bool reported = runOperationLoader<Form19>(t.forms().get<Form10>());
         if (learner)
             learner->leave();
         QDir::setCurrent(QDir::tempPath());
+        QFile::setPermissions(examinee, writable);
         QVERIFY(reported);
         QCOMPARE(t.messages.asked.size(), 1);
-        QCOMPARE(t.messages.asked[0].request.text, oneFailure(examinee, QStringLiteral("考生文件夹：") + cause));
-        // Neither folder was made again or went.
-        QVERIFY(QFileInfo(examinee + QStringLiteral("/grewq")).isDir());
-        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST")).isDir());
-        QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/forest")));
-        QFile::setPermissions(examinee, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(boxLines(t), oneFailure(examinee, QStringLiteral("考生文件夹：") + cause).split(QLatin1Char('\n')));
+        QCOMPARE(topLevel(examinee), before);
     }
 
-    void aMountOnAFolderThePaperMakesIsNamedOnce_data()
+    void eachPlaceIsNamedOnceAsSpeltOnDisk_data()
     {
+        QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("how");
-        for (const char *how : {"memory", "bound", "seen"})
-            QTest::newRow(how) << QString::fromLatin1(how);
+        QTest::addColumn<QString>("line");  // the one line of the box
+        const QString forestLink = QStringLiteral("考生文件夹\\FOREST：") + LinkInTheWay;
+        QTest::newRow("a link FOREST") << QStringList{"link FOREST"} << "" << forestLink;
+        QTest::newRow("a link forest") << QStringList{"link forest"} << ""
+                                       << QStringLiteral("考生文件夹\\forest：") + LinkInTheWay;
+        QTest::newRow("a file Forest") << QStringList{"file Forest"} << ""
+                                       << QStringLiteral("考生文件夹\\Forest：") + FileInTheWay;
+        const QString forestMount = QStringLiteral("考生文件夹\\Forest：") + MountPoint;
+        const QString asertuMount = QStringLiteral("考生文件夹\\asertu\\YHGWQ：") + MountPoint;
+        for (const char *how : {"memory", "bound", "seen"}) {
+            QTest::addRow("a mount on Forest beside a folder FOREST, %s", how)
+                << QStringList{"folder FOREST", "mount Forest"} << how << forestMount;
+            QTest::addRow("a mount on Forest, %s", how) << QStringList{"mount Forest"} << how << forestMount;
+            QTest::addRow("a mount on ASERTU\\YHGWQ, %s", how) << QStringList{"folder ASERTU", "mount ASERTU/YHGWQ"} << how
+                                                              << QStringLiteral("考生文件夹\\ASERTU\\YHGWQ：") + MountPoint;
+            QTest::addRow("a mount in asertu beside a folder ASERTU, %s", how)
+                << QStringList{"folder ASERTU", "folder asertu", "mount asertu/YHGWQ"} << how << asertuMount;
+        }
+        // FOREST and Forest are one place, however they differ on disk.
+        QTest::newRow("a link FOREST beside a mount on Forest")
+            << QStringList{"link FOREST", "mount Forest"} << "seen" << forestMount;
+        QTest::newRow("a link ASERTU beside a mount in asertu")
+            << QStringList{"link ASERTU", "folder asertu", "mount asertu/YHGWQ"} << "seen" << asertuMount;
+        QTest::newRow("an unchangeable Forest beside a folder FOREST")
+            << QStringList{"folder FOREST", "unchangeable Forest"} << ""
+            << QStringLiteral("考生文件夹\\Forest：") + NotAllowed;
     }
-    // Paper 9 resets ASERTU and makes ASERTU\YHGWQ and ASERTU\YHGWQ\WWERX in
-    // it; a file system is mounted on ASERTU\YHGWQ (a memory file system, a
-    // folder of the same disk bound there) or, where the machine lets no test
-    // mount, the drive is told that one is. The box names it once, as a
-    // mount, and says nothing of a folder that is there already; nothing is
-    // made inside it and nothing in it changes; the paper's other folders are
-    // prepared.
-    void aMountOnAFolderThePaperMakesIsNamedOnce()
+    // Paper 9 resets HNWQMW, ASERTU and FOREST and makes HNWQMW\QWEGGH,
+    // ASERTU\YHGWQ, ASERTU\YHGWQ\WWERX and FOREST\KKUPQ. Whatever stands in
+    // the way of one of them, the box names it once, where it is and spelt as
+    // it is on disk; what fails inside it, at it in other letter case, or at
+    // the folders that hold it follows from it and is not named again (a
+    // folder there already, say). Nothing is made inside what stands in the
+    // way, and nothing mounted, marked or outside changes; the old work in
+    // the folders beside it goes, and the paper's other folders are prepared.
+    void eachPlaceIsNamedOnceAsSpeltOnDisk()
     {
+        QFETCH(QStringList, items);
         QFETCH(QString, how);
+        QFETCH(QString, line);
         TestApp t;
         const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
-        const QString mounted = examinee + QStringLiteral("/ASERTU/YHGWQ");
-        touch(examinee + QStringLiteral("/ASERTU/OLD.TXT"));
-        QVERIFY(QDir().mkpath(mounted));
-        QTemporaryDir source(t.driveRoot.path() + QStringLiteral("/elsewhere-XXXXXX"));
-        touch(source.path() + QStringLiteral("/precious.txt"));
-        std::optional<mounts::Mount> mount =
-            mounts::mountAs(how, QFile::encodeName(mounted), "0755", QFile::encodeName(source.path()));
-        if (how == QLatin1String("seen"))
-            t.drive->seeMountsForTests([](const QByteArray &n) { return n == "YHGWQ"; });
-        if (mount && !mount->ok())
-            QSKIP(qPrintable(QStringLiteral("no mount here (%1); the row the drive is told of covers the case").arg(mount->error())));
-        if (how != QLatin1String("bound"))
-            touch(mounted + QStringLiteral("/precious.txt"));
-        const QStringList before = fingerprint(mounted);
-        QCOMPARE(before.size(), 2);
-
+        Planted planted(t, how);
+        for (const QString &item : items) {
+            if (!planted.plant(item))
+                QSKIP(qPrintable(planted.reason()));
+        }
         setPaper(t, QStringLiteral("第9套"));
         QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
         QDir::setCurrent(QDir::tempPath());
-
         QCOMPARE(t.messages.asked.size(), 1);
-        QCOMPARE(t.messages.asked[0].request.text,
-                 oneFailure(examinee, QStringLiteral("考生文件夹\\ASERTU\\YHGWQ：") + MountPoint));
-        QCOMPARE(fingerprint(mounted), before);
-        QVERIFY(!QFileInfo::exists(mounted + QStringLiteral("/WWERX")));
-        QVERIFY(!QFileInfo::exists(examinee + QStringLiteral("/ASERTU/OLD.TXT")));  // the rest of ASERTU went
+        QCOMPARE(boxLines(t), oneFailure(examinee, line).split(QLatin1Char('\n')));
+        QVERIFY(planted.untouched());
+        QVERIFY(planted.workGone());
         QVERIFY(QFileInfo(examinee + QStringLiteral("/HNWQMW/QWEGGH")).isDir());
-        QVERIFY(QFileInfo(examinee + QStringLiteral("/FOREST/KKUPQ")).isDir());
+    }
+
+    void aMountOnADeepestFolderIsNamedOnceAtTheNextStart_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("folder");  // three levels below the examinee folder
+        for (const auto &bank : {operationPapers1to25(), operationPapers26to40()}) {
+            for (const OperationPaper &paper : bank) {
+                for (const FolderStep &step : paper.folders) {
+                    const QString path = QString::fromUtf8(step.path);
+                    if (step.verb == FolderVerb::Create && path.count(QLatin1Char('\\')) == 2)
+                        QTest::addRow("%s %s", paper.label, step.path)
+                            << QString::fromUtf8(paper.label).mid(1).chopped(1).toInt() << path;
+                }
+            }
+        }
+    }
+    // A paper that makes a folder three levels down was started once; then a
+    // file system is mounted on that folder (a memory file system, or, where
+    // the machine lets no test mount, the drive is told of one), and the
+    // paper starts again. The box names the mount once, and neither the
+    // folders that hold it (there already) nor the folder itself again.
+    void aMountOnADeepestFolderIsNamedOnceAtTheNextStart()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, folder);
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        setPaper(t, paperLabel(paper));
+        QVERIFY(runOperationLoaderOf(t.forms().get<Form10>(), paper));
+        QCOMPARE(t.messages.asked.size(), 0);
+        unloadPaperLoaders(t.forms());
+        QDir::setCurrent(QDir::tempPath());
+
+        std::optional<Planted> planted(std::in_place, t, QStringLiteral("memory"));
+        const QString item = QStringLiteral("mount ") + QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!planted->plant(item)) {
+            planted.emplace(t, QStringLiteral("seen"));
+            QVERIFY(planted->plant(item));
+        }
+        QVERIFY(runOperationLoaderOf(t.forms().get<Form10>(), paper));
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(t.messages.asked.size(), 1);
+        QCOMPARE(boxLines(t), oneFailure(examinee, QStringLiteral("考生文件夹\\") + folder + QStringLiteral("：") + MountPoint)
+                                  .split(QLatin1Char('\n')));
+        QVERIFY(planted->untouched());
+    }
+
+    void aFileOfTheNameLeavesTheFoldersBesideItToGo_data()
+    {
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("folders");  // beside the file, each with work in it
+        QTest::addColumn<QStringList>("left");     // in the examinee folder afterwards
+        QTest::addColumn<QString>("line");         // the box's one line ("": no box)
+        // Paper 1 deletes grewq: a file is no folder to delete.
+        QTest::newRow("paper 1 deletes grewq") << "第1套" << "grewq" << QStringList{"GREWQ"}
+                                               << QStringList{"KEEP", "forest", "grewq"} << "";
+        QTest::newRow("paper 1 deletes grewq, two folders") << "第1套" << "grewq" << QStringList{"GREWQ", "Grewq"}
+                                                            << QStringList{"KEEP", "forest", "grewq"} << "";
+        // Paper 2 resets forest: the file keeps the folder from being made.
+        QTest::newRow("paper 2 resets forest") << "第2套" << "forest" << QStringList{"FOREST"}
+                                               << QStringList{"KEEP", "forest"}
+                                               << QStringLiteral("考生文件夹\\forest：") + FileInTheWay;
+        // Paper 9 resets FOREST and makes FOREST\KKUPQ, which the file keeps out too.
+        QTest::newRow("paper 9 resets FOREST") << "第9套" << "FOREST" << QStringList{"forest"}
+                                               << QStringList{"ASERTU", "FOREST", "HNWQMW", "KEEP"}
+                                               << QStringLiteral("考生文件夹\\FOREST：") + FileInTheWay;
+    }
+    // A file stands at the exact name of a folder the paper deletes or
+    // resets, beside folders of the name in other letter case holding old
+    // work: the folders go with their work, as on Windows, where the file
+    // and the folders could not share a name; the file stays as it is and
+    // is reported as a file in the way where the paper needs a folder there.
+    // Nothing else is touched.
+    void aFileOfTheNameLeavesTheFoldersBesideItToGo()
+    {
+        QFETCH(QString, paper);
+        QFETCH(QString, file);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, left);
+        QFETCH(QString, line);
+        TestApp t;
+        const QString examinee = t.driveRoot.path() + QStringLiteral("/wexam/15010001");
+        touch(examinee + QLatin1Char('/') + file);
+        for (const QString &folder : folders)
+            touch(examinee + QLatin1Char('/') + folder + QStringLiteral("/old/work.doc"));
+        touch(examinee + QStringLiteral("/KEEP/keep.txt"));
+        setPaper(t, paper);
+        QVERIFY(runOperationLoader<Form19>(t.forms().get<Form10>()));
+        QDir::setCurrent(QDir::tempPath());
+        QCOMPARE(topLevel(examinee), left);
+        QVERIFY(QFileInfo(examinee + QLatin1Char('/') + file).isFile());
+        QFile kept(examinee + QLatin1Char('/') + file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("learner's work"));
+        QVERIFY(QFileInfo(examinee + QStringLiteral("/KEEP/keep.txt")).isFile());
+        if (line.isEmpty()) {
+            QCOMPARE(t.messages.asked.size(), 0);
+        } else {
+            QCOMPARE(t.messages.asked.size(), 1);
+            QCOMPARE(boxLines(t), oneFailure(examinee, line).split(QLatin1Char('\n')));
+        }
     }
 
     void foldersThatDifferOnlyInLetterCaseAreOne_data()

@@ -483,10 +483,10 @@ private slots:
         setPaper(t, QStringLiteral("第21套"));
         run<Form19>(t);
         QCOMPARE(t.messages.asked.size(), 1);
-        const QStringList lines = t.messages.asked[0].request.text.split(QLatin1Char('\n'));
-        QVERIFY(lines.contains(QStringLiteral("考生文件夹\\QWERTU：") + folderFaultText(FolderFault::Link)));
-        QVERIFY(lines.contains(QStringLiteral("考生文件夹\\APPLE：") + folderFaultText(FolderFault::NotAFolder)));
-        QVERIFY(lines.contains(QStringLiteral("考生文件夹\\QWERTU\\QWBNMW：") + folderFaultText(FolderFault::Link)));
+        // Each once, spelt as on disk; nothing for the folders the paper makes in them.
+        const QStringList lines = t.messages.asked[0].request.text.split(QLatin1Char('\n')).mid(1);
+        QCOMPARE(lines, (QStringList{QStringLiteral("考生文件夹\\QWERTU：") + folderFaultText(FolderFault::Link),
+                                     QStringLiteral("考生文件夹\\apple：") + folderFaultText(FolderFault::NotAFolder)}));
         QVERIFY(QDir(outside.path()).isEmpty());
         QVERIFY(QFileInfo(examinee(t) + "/SSSQQQ/FBNRTY").isDir());  // the rest of the paper is prepared
     }

@@ -274,6 +274,58 @@ private slots:
         QCOMPARE(QDir(examinee).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"FOREST"});
     }
 
+    void aPlaceIsSpeltAsOnDisk_data()
+    {
+        QTest::addColumn<QString>("item");  // below the examinee folder: "folder", "file" or "link" Forest/Sub
+        QTest::addColumn<QString>("step");  // "make", "delete" or "enter"
+        QTest::addColumn<QString>("path");  // below c:\, as asked
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("place");  // below c:\, as named
+        QTest::newRow("there already") << "folder" << "make" << "WEXAM\\15010001\\FOREST\\SUB" << int(FolderFault::Exists)
+                                       << "wexam\\15010001\\Forest\\Sub";
+        QTest::newRow("a link on the way") << "link" << "make" << "wexam\\15010001\\forest\\SUB\\NEW"
+                                           << int(FolderFault::Link) << "wexam\\15010001\\Forest\\Sub\\NEW";
+        QTest::newRow("a parent missing") << "folder" << "make" << "wexam\\15010001\\FOREST\\NEW\\DEEP"
+                                          << int(FolderFault::Missing) << "wexam\\15010001\\Forest\\NEW\\DEEP";
+        QTest::newRow("a file to delete") << "file" << "delete" << "wexam\\15010001\\FOREST\\SUB"
+                                          << int(FolderFault::NotAFolder) << "wexam\\15010001\\Forest\\Sub";
+        QTest::newRow("a mount on the way") << "mount" << "enter" << "wexam\\15010001\\FOREST\\SUB\\NEW"
+                                            << int(FolderFault::MountPoint) << "wexam\\15010001\\Forest";
+    }
+    // Every part of the place of a failure that exists is named as it is
+    // spelt on disk, whatever letter case the path asked for; the parts that
+    // do not exist keep the spelling asked for.
+    void aPlaceIsSpeltAsOnDisk()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, step);
+        QFETCH(QString, path);
+        QFETCH(int, fault);
+        QFETCH(QString, place);
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        Drive drive(root.path());
+        const QString forest = root.path() + "/wexam/15010001/Forest";
+        if (item == QLatin1String("link")) {
+            QVERIFY(QDir().mkpath(forest));
+            QVERIFY(QFile::link(outside.path(), forest + "/Sub"));
+        } else if (item == QLatin1String("file")) {
+            touch(forest + "/Sub");
+        } else {
+            QVERIFY(QDir().mkpath(forest + "/Sub"));
+        }
+        if (item == QLatin1String("mount"))
+            drive.seeMountsForTests([](const QByteArray &name) { return name == "Forest"; });
+        const QString asked = QStringLiteral("c:\\") + path;
+        const bool ok = step == QLatin1String("make")     ? drive.makeDirectory(asked)
+                        : step == QLatin1String("delete") ? drive.deleteFolder(asked)
+                                                          : drive.changeDirectory(asked);
+        QVERIFY(!ok);
+        QCOMPARE(int(drive.lastFault()), fault);
+        QCOMPARE(drive.lastFaultPlace(), QStringLiteral("c:\\") + place);
+        QVERIFY(QDir(outside.path()).isEmpty());
+    }
+
     // A cause that lies with the folder that holds the one asked for names
     // that folder: its permissions, or a read-only file system, which all of
     // the examinee folder lies on.
@@ -530,7 +582,7 @@ private slots:
         QVERIFY(f.build(300));
         // The names of the levels are not all UTF-8: the path is built as bytes.
         QByteArray mounted = f.forest;
-        QString place = QStringLiteral("c:\\wexam\\15010001\\forest");
+        QString place = QStringLiteral("c:\\wexam\\15010001\\FOREST");  // as on disk
         for (int level = 1; level <= 150; ++level) {
             mounted += '/' + deeptree::levelName(level);
             place += QLatin1Char('\\') + QFile::decodeName(deeptree::levelName(level));
