@@ -325,6 +325,10 @@ private slots:
         const QString dir = qEnvironmentVariable("SNAPSHOT_DIR", QDir::tempPath() + QStringLiteral("/snapshots"));
         QDir().mkpath(dir);
         QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        // Every text box of the window ends a press with the button, whatever
+        // a drag from it took (the drag tests on a display show why).
+        for (const QPlainTextEdit *box : form.findChildren<QPlainTextEdit *>())
+            QVERIFY2(qobject_cast<const vb::PlainBox *>(box), qPrintable(box->objectName()));
         // The multiple-choice window shows whether it takes answers: its
         // options drawn in dark ink while it does, grey once the examination
         // is over.
