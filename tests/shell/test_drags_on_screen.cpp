@@ -39,6 +39,21 @@ namespace {
 class Walk {
 public:
     void then(int pauseMs, std::function<void()> step) { m_steps.push_back({pauseMs, std::move(step)}); }
+    // A click at `at`, Ctrl+A, then the left button pressed at `grab` on the
+    // selected text, late enough to be no double click.
+    void selectAllThenPress(const QPoint &at, const QPoint &grab)
+    {
+        then(0, [at] { real_input::moveTo(at); });
+        then(50, [] { real_input::press(); });
+        then(50, [] { real_input::release(); });
+        then(100, [] {
+            real_input::keyDown(XK_Control_L);
+            real_input::key(XK_a);
+            real_input::keyUp(XK_Control_L);
+        });
+        then(QApplication::doubleClickInterval() + 100, [grab] { real_input::moveTo(grab); });
+        then(50, [] { real_input::press(); });
+    }
     // Moves the pointer from one place to another in steps of at most `step` pixels.
     void glide(int pauseMs, const QPoint &from, const QPoint &to, int step)
     {
@@ -89,14 +104,6 @@ QPoint global(QWidget *w, const QPoint &at)
     return w->mapToGlobal(at);
 }
 
-// Ctrl+A with the keys, into the window under the pointer.
-void selectAllByKeys()
-{
-    real_input::keyDown(XK_Control_L);
-    real_input::key(XK_a);
-    real_input::keyUp(XK_Control_L);
-}
-
 // The place of the text's first line in a box's view, a little in from the left.
 QPoint firstLine(QPlainTextEdit *box)
 {
@@ -139,17 +146,10 @@ private slots:
 
         int levelDuringDrag = 0;
         int levelAfterRelease = -1;
-        QString selectedBeforePress;
+        QString selectedWhenPressed;
         Walk walk;
-        walk.then(0, [&] { real_input::moveTo(global(view, firstLine(box))); });
-        walk.then(50, [&] { real_input::press(); });
-        walk.then(50, [&] { real_input::release(); });
-        walk.then(100, [&] { selectAllByKeys(); });
-        walk.then(100, [&] {
-            selectedBeforePress = box->textCursor().selectedText();
-            real_input::moveTo(start);
-        });
-        walk.then(50, [&] { real_input::press(); });
+        walk.selectAllThenPress(global(view, firstLine(box)), start);
+        walk.then(0, [&] { selectedWhenPressed = box->textCursor().selectedText(); });
         walk.glide(50, start, below, 1);
         walk.then(1000, [&] {
             levelDuringDrag = QThread::currentThread()->loopLevel();
@@ -158,7 +158,7 @@ private slots:
         // Long enough for the box's scrolling to have come round several times.
         walk.then(600, [&] { levelAfterRelease = QThread::currentThread()->loopLevel(); });
         QVERIFY(walk.run());
-        QCOMPARE(selectedBeforePress.size(), box->document()->characterCount() - 1);
+        QCOMPARE(selectedWhenPressed.size(), box->document()->characterCount() - 1);
         // The box scrolled under the still pointer until the move counted as a drag.
         QVERIFY2(levelDuringDrag > 0, "the scrolling should have started a drag");
         QCOMPARE(levelAfterRelease, 0);  // no drag waits any more
@@ -220,11 +220,7 @@ private slots:
         int levelDuringDrag = 0;
         int levelAfterRelease = -1;
         Walk walk;
-        walk.then(0, [&] { real_input::moveTo(grab); });
-        walk.then(50, [&] { real_input::press(); });
-        walk.then(50, [&] { real_input::release(); });
-        walk.then(100, [&] { selectAllByKeys(); });
-        walk.then(QApplication::doubleClickInterval() + 100, [&] { real_input::press(); });
+        walk.selectAllThenPress(grab, grab);
         walk.then(50, [&] { real_input::moveTo(drop); });  // in one move, as a quick hand does
         walk.then(300, [&] {
             levelDuringDrag = QThread::currentThread()->loopLevel();
@@ -270,11 +266,7 @@ private slots:
         int levelDuringDrag = 0;
         int levelAfterRelease = -1;
         Walk walk;
-        walk.then(0, [&] { real_input::moveTo(grab); });
-        walk.then(50, [&] { real_input::press(); });
-        walk.then(50, [&] { real_input::release(); });
-        walk.then(100, [&] { selectAllByKeys(); });
-        walk.then(QApplication::doubleClickInterval() + 100, [&] { real_input::press(); });
+        walk.selectAllThenPress(grab, grab);
         walk.glide(50, grab, away, 12);
         walk.then(200, [&] {
             levelDuringDrag = QThread::currentThread()->loopLevel();
