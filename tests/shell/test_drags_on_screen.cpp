@@ -252,13 +252,12 @@ private slots:
     {
         QFETCH(bool, overItsBox);
         TestApp t;
+        Form59 &menu = t.forms().show<Form59>();
         Form26 &syllabus = t.forms().show<Form26>();
         QVERIFY(showOnScreen(&syllabus));
         QPointer<Form26> window(&syllabus);
         vb::TextBox *box = syllabus.Text1;
         QWidget *view = box->viewport();
-        Form59 &menu = t.forms().show<Form59>();
-        QVERIFY(showOnScreen(&syllabus));
         const QPoint grab = global(view, firstLine(box));
         const QPoint away = overItsBox ? global(view, QPoint(view->width() - 30, view->height() - 30))
                                            : QPoint(grab.x(), syllabus.frameGeometry().bottom() + 40);

@@ -1,9 +1,6 @@
 #include "real_input.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QTest>
 
 #ifdef OFFICEEXAM_HAVE_XTEST
 #include <xcb/xcb.h>
@@ -104,17 +101,6 @@ void key(unsigned int keysym)
 {
     keyDown(keysym);
     keyUp(keysym);
-}
-
-void settle(int ms)
-{
-    // The events come back from the server; the loop handles them meanwhile.
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qSleep(1);
-    } while (clock.elapsed() < ms);
 }
 
 } // namespace real_input

@@ -2,8 +2,8 @@
 // The learner's own mouse and keys on a real display: each press, move and
 // release goes to the X server, which hands it back through the window system
 // as it hands a learner's, so that grabs, drags and the program's event loop
-// all take part. Only on the X platform (tests run by on_screen.sh); elsewhere
-// available() is false.
+// all take part; it arrives once the program's loop runs. Only on the X
+// platform (tests run by on_screen.sh); elsewhere available() is false.
 #include <QPoint>
 
 namespace real_input {
@@ -19,8 +19,5 @@ void release(int button = 1);
 void keyDown(unsigned int keysym);
 void keyUp(unsigned int keysym);
 void key(unsigned int keysym);
-
-// Lets what was sent arrive and be handled for `ms` milliseconds.
-void settle(int ms = 50);
 
 } // namespace real_input
