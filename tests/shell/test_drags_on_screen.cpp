@@ -12,13 +12,11 @@
 #include "quiz/form3_quiz_analysis.h"
 #include "quiz/form4_quiz.h"
 #include "runtime/controls.h"
-#include "runtime/form.h"
 #include "shell/form26_syllabus.h"
 #include "shell/form59_main_menu.h"
 #include "shell/form70_welcome.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QThread>
@@ -81,7 +79,7 @@ public:
                 m_done = true;
                 return;
             }
-            auto [pause, step] = std::move(m_steps.front());
+            const std::function<void()> step = std::move(m_steps.front().second);
             m_steps.pop_front();
             step();
             timer.start(m_steps.empty() ? 300 : m_steps.front().first);
@@ -98,11 +96,6 @@ private:
     std::deque<std::pair<int, std::function<void()>>> m_steps;
     bool m_done = false;
 };
-
-QPoint global(QWidget *w, const QPoint &at)
-{
-    return w->mapToGlobal(at);
-}
 
 // The place of the text's first line in a box's view, a little in from the left.
 QPoint firstLine(QPlainTextEdit *box)
@@ -140,15 +133,15 @@ private slots:
         QPointer<Form26> window(&syllabus);
         vb::TextBox *box = syllabus.Text1;
         QWidget *view = box->viewport();
-        const QPoint start = global(view, QPoint(20, view->height() - 3));
-        const QPoint below = global(view, QPoint(20, view->height() + 4));
+        const QPoint start = view->mapToGlobal(QPoint(20, view->height() - 3));
+        const QPoint below = view->mapToGlobal(QPoint(20, view->height() + 4));
         QVERIFY(box->verticalScrollBar()->maximum() > 0);
 
         int levelDuringDrag = 0;
         int levelAfterRelease = -1;
         QString selectedWhenPressed;
         Walk walk;
-        walk.selectAllThenPress(global(view, firstLine(box)), start);
+        walk.selectAllThenPress(view->mapToGlobal(firstLine(box)), start);
         walk.then(0, [&] { selectedWhenPressed = box->textCursor().selectedText(); });
         walk.glide(50, start, below, 1);
         walk.then(1000, [&] {
@@ -165,7 +158,7 @@ private slots:
 
         // The box answers: a click places the cursor, and nothing is selected.
         Walk again;
-        again.then(0, [&] { real_input::moveTo(global(view, firstLine(box))); });
+        again.then(0, [&] { real_input::moveTo(view->mapToGlobal(firstLine(box))); });
         again.then(50, [&] { real_input::press(); });
         again.then(50, [&] { real_input::release(); });
         QVERIFY(again.run());
@@ -215,8 +208,8 @@ private slots:
         QPlainTextEdit *from = fromReview ? static_cast<QPlainTextEdit *>(analysis.Review) : analysis.Text1;
         QPlainTextEdit *onto = fromReview ? static_cast<QPlainTextEdit *>(analysis.Text1) : analysis.Review;
         const QString ontoText = onto->toPlainText();
-        const QPoint grab = global(from->viewport(), firstLine(from));
-        const QPoint drop = global(onto->viewport(), onto->viewport()->rect().center());
+        const QPoint grab = from->viewport()->mapToGlobal(firstLine(from));
+        const QPoint drop = onto->viewport()->mapToGlobal(onto->viewport()->rect().center());
         int levelDuringDrag = 0;
         int levelAfterRelease = -1;
         Walk walk;
@@ -258,8 +251,8 @@ private slots:
         QPointer<Form26> window(&syllabus);
         vb::TextBox *box = syllabus.Text1;
         QWidget *view = box->viewport();
-        const QPoint grab = global(view, firstLine(box));
-        const QPoint away = overItsBox ? global(view, QPoint(view->width() - 30, view->height() - 30))
+        const QPoint grab = view->mapToGlobal(firstLine(box));
+        const QPoint away = overItsBox ? view->mapToGlobal(QPoint(view->width() - 30, view->height() - 30))
                                            : QPoint(grab.x(), syllabus.frameGeometry().bottom() + 40);
         bool stillThereDuringDrag = false;
         int levelDuringDrag = 0;
